@@ -1,0 +1,26 @@
+#pragma once
+// Unit initialisation and finalisation, run explicitly (never by static
+// constructors, whose order across files is undefined and which static
+// libraries drop). Each library keeps an ordered list of its modules; the
+// program runs the lists in order at start and finalises in reverse at end.
+#include <span>
+
+namespace kvo {
+
+struct TModule {
+  const char* Nom;
+  void (*Initialiser)();  // may be null
+  void (*Finaliser)();    // may be null; exceptions are swallowed
+};
+
+// Runs the initialisations of the given lists, in order, once each; a second
+// call before FinaliserModules does nothing.
+void InitialiserModules(std::initializer_list<std::span<const TModule>> AListes);
+// Runs the finalisations of the modules initialised so far, last first.
+void FinaliserModules() noexcept;
+bool ModulesInitialises();
+
+// The modules of each library, in start-up order.
+std::span<const TModule> ModulesCore();
+
+}  // namespace kvo

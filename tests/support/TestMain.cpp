@@ -1,0 +1,19 @@
+// The test programs start and stop like the program: every module's
+// initialisation runs before the tests and its finalisation after them.
+#include <gtest/gtest.h>
+
+#include "core/rtl/Modules.h"
+
+namespace {
+class ModulesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { kvo::InitialiserModules({kvo::ModulesCore()}); }
+  void TearDown() override { kvo::FinaliserModules(); }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ModulesEnvironment);
+  return RUN_ALL_TESTS();
+}
