@@ -43,9 +43,12 @@ class TObject {
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
 
+ protected:
+  // Destructors of descendants need it; only Free reaches it.
+  static void operator delete(void* APtr) noexcept { ::operator delete(APtr); }
+
  private:
   static void* operator new(std::size_t ATaille) { return ::operator new(ATaille); }
-  static void operator delete(void* APtr) noexcept { ::operator delete(APtr); }
   template <class T, class... A>
   friend T* Create(A&&... AArgs);
 };
