@@ -1,5 +1,9 @@
 #include "core/objects/ObjetInterfacable.h"
 
+#include <QDebug>
+#include <algorithm>
+#include <exception>
+#include <memory>
 #include <utility>
 
 namespace kvo {
@@ -58,6 +62,13 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur) {
   return true;
 }
 
+void TObjetInterfacable::RelacherSansLiberer() noexcept {
+  if (FConteneur)
+    FConteneur->Release();
+  else
+    --FCompteurReferences;
+}
+
 void TObjetInterfacable::Detacher() {
   if (FConteneur || FCompteurReferences != 0)
     FDetruireSiNonReference = true;
@@ -74,6 +85,98 @@ void TObjetInterfacable::BeforeDestruction() {
   inherited::BeforeDestruction();
   FDestructionEnCours = true;
   FDetruireSiNonReference = false;
+}
+
+// --- TObjetInterfacableExtensible
+
+bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& AIID, void** AObj) {
+  if (ChercherDansTable(AIID, AObj)) return true;
+  if (!FAssociations) return false;
+  auto it = FAssociations->find(AIID);
+  if (it == FAssociations->end()) return false;
+  it->second.Extension->AddRef();
+  *AObj = it->second.Interface;
+  return true;
+}
+
+bool TObjetInterfacableExtensible::AjouterInterface(const TGUID& AGuid, IAvecConteneur* AExtension) {
+  if (!FAssociations) FAssociations = std::make_unique<std::unordered_map<TGUID, TExtension, TGUIDHash>>();
+  if (!AExtension) return false;
+  void* intf = nullptr;
+  if (AExtension->QueryInterface(AGuid, &intf) != S_OK) return false;
+  // The query's reference moves to this object once the extension is contained.
+  if (FAssociations->contains(AGuid) || !AExtension->SetConteneur(static_cast<IInterfaceExtensible*>(this))) {
+    AExtension->Release();
+    return false;
+  }
+  (*FAssociations)[AGuid] = TExtension{intf, AExtension};
+  // The query's reference now counts on this object; the table holds the
+  // extension without counting, so drop it without freeing anything.
+  RelacherSansLiberer();
+  return true;
+}
+
+void TObjetInterfacableExtensible::BeforeDestruction() {
+  inherited::BeforeDestruction();
+  if (!FAssociations) return;
+  // Each release reaches this object (its count goes 1 -> 0 without freeing it
+  // again, destruction having begun) and frees a detached extension.
+  auto associations = std::move(FAssociations);
+  for (auto& [guid, extension] : *associations) {
+    AddRef();
+    extension.Extension->Release();
+  }
+}
+
+// --- TCustomInstanciateur
+
+IPtr<IInterface> TCustomInstanciateur::InstancierInterface() {
+  TObject* o = Instancier();
+  if (!o) return {};
+  void* intf = nullptr;
+  if (!o->ChercherInterface(IInterface::IID, &intf)) return {};
+  return IPtr<IInterface>::Adopter(static_cast<IInterface*>(intf));
+}
+
+// --- TClasseFinalisable
+
+namespace {
+std::unique_ptr<std::vector<TClass>> gClassesAFinaliser;
+}
+
+void TClasseFinalisable::AjouterClasse(TClass AClasse) {
+  if (!gClassesAFinaliser) gClassesAFinaliser = std::make_unique<std::vector<TClass>>();
+  for (TClass c : *gClassesAFinaliser)
+    if (c == AClasse) return;
+  gClassesAFinaliser->push_back(AClasse);
+}
+
+void TClasseFinalisable::EnleverClasse(TClass AClasse) {
+  if (!gClassesAFinaliser) return;
+  std::erase(*gClassesAFinaliser, AClasse);
+}
+
+bool TClasseFinalisable::EstEnregistree(TClass AClasse) {
+  return gClassesAFinaliser && std::find(gClassesAFinaliser->begin(), gClassesAFinaliser->end(), AClasse) !=
+                                   gClassesAFinaliser->end();
+}
+
+void TClasseFinalisable::FinaliserClasses() noexcept {
+  if (!gClassesAFinaliser) return;
+  const std::size_t limite = gClassesAFinaliser->size() + 101;
+  for (std::size_t etapes = 0; !gClassesAFinaliser->empty() && etapes < limite; ++etapes) {
+    TClass c = gClassesAFinaliser->front();
+    gClassesAFinaliser->erase(gClassesAFinaliser->begin());
+    if (!c->Finaliseur()) continue;
+    try {
+      c->Finaliseur()();
+    } catch (const std::exception& e) {
+      qWarning("Finalisation de %s : %s", c->Nom(), e.what());
+    } catch (...) {
+      qWarning("Finalisation de %s : exception", c->Nom());
+    }
+  }
+  gClassesAFinaliser.reset();
 }
 
 }  // namespace kvo

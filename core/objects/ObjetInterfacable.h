@@ -4,6 +4,9 @@
 // "attached" ones live until their owner frees them. A contained object
 // forwards its counting and its interface queries to its container, so both
 // share one lifetime and one set of interfaces.
+#include <unordered_map>
+#include <vector>
+
 #include "core/rtl/Interface.h"
 #include "core/rtl/Object.h"
 
@@ -41,6 +44,8 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
 
  protected:
   ~TObjetInterfacable() override;
+  // Drops one reference without the last-release freeing.
+  void RelacherSansLiberer() noexcept;
 
  private:
   int32_t FCompteurReferences = 0;
@@ -49,6 +54,75 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   bool FConstruit = false;
   bool FDestructionEnCours = false;
   bool* FSignalDestruction = nullptr;  // set while a release goes through the container
+};
+
+// An interfaced object whose interfaces can be extended at run time: an
+// extension added under a GUID lives as long as its owner and is found through
+// the owner's QueryInterface.
+KVO_INTERFACE(IInterfaceExtensible, IInterface, "{E9500582-8844-43F5-AF12-3923B0E5892D}")
+  virtual bool AjouterInterface(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
+};
+
+class TObjetInterfacableExtensible : public TObjetInterfacable, public IInterfaceExtensible {
+  KVO_CLASS(TObjetInterfacableExtensible, TObjetInterfacable)
+  KVO_INTERFACE_TABLE(IInterfaceExtensible)
+
+ public:
+  using TObjetInterfacable::TObjetInterfacable;
+  bool ChercherInterface(const TGUID& AIID, void** AObj) override;
+  // Succeeds when the extension supports AGuid, AGuid is free here and the
+  // extension had no container yet.
+  bool AjouterInterface(const TGUID& AGuid, IAvecConteneur* AExtension) override;
+
+  void BeforeDestruction() override;
+
+ private:
+  // Each extension's interface under its GUID (exactly what QueryInterface
+  // answers) and the extension itself, for counting; not counted here.
+  struct TExtension {
+    void* Interface;
+    IAvecConteneur* Extension;
+  };
+  std::unique_ptr<std::unordered_map<TGUID, TExtension, TGUIDHash>> FAssociations;
+};
+
+// Base of factory objects; always detached.
+KVO_INTERFACE(IInstanciateur, IInterface, "{5449CB8D-ED4A-4D07-BB78-D8E2E1175E9C}")
+  virtual TObject* Instancier() = 0;
+  virtual IPtr<IInterface> InstancierInterface() = 0;
+};
+
+class TCustomInstanciateur : public TObjetInterfacable, public IInstanciateur {
+  KVO_CLASS(TCustomInstanciateur, TObjetInterfacable)
+  KVO_IMPLEMENTS(IInstanciateur)
+
+ public:
+  explicit TCustomInstanciateur(TClass AClasse) : TObjetInterfacable(true), FClasse(AClasse) {}
+  TClass Classe() const { return FClasse; }
+  IPtr<IInterface> InstancierInterface() override;
+
+ protected:
+  TClass FClasse;
+};
+
+// Base of classes used only through their class operations.
+class TClasseNonInstanciable : public TObject {
+  KVO_CLASS(TClasseNonInstanciable, TObject)
+};
+
+// Program-end finalisation of class singletons: a class registers itself
+// (its TClassInfo carries its static FinaliserClasse) and is finalised once,
+// oldest registration first, when the list's module is finalised.
+class TClasseFinalisable : public TClasseNonInstanciable {
+  KVO_CLASS(TClasseFinalisable, TClasseNonInstanciable)
+
+ public:
+  static void AjouterClasse(TClass AClasse);
+  static void EnleverClasse(TClass AClasse);
+  static bool EstEnregistree(TClass AClasse);
+  // Runs the finalisers; stops after N + 101 steps (N = classes listed at the
+  // start) so that a finaliser registering classes again cannot loop forever.
+  static void FinaliserClasses() noexcept;
 };
 
 }  // namespace kvo

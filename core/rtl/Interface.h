@@ -168,12 +168,23 @@ bool ChercherInterfaces(Self* ASelf, const TGUID& AIID, void** AObj) {
 
 // Inside a class body, after KVO_CLASS: the interfaces this class adds. Its
 // interface table answers them and their parents, then asks the parent class.
-#define KVO_IMPLEMENTS(...)                                                              \
- public:                                                                                 \
-  bool ChercherInterface(const ::kvo::TGUID& AIID, void** AObj) override {               \
-    using Self = std::remove_pointer_t<decltype(this)>;                                  \
+// A class that looks further (extensions) uses KVO_INTERFACE_TABLE, which only
+// defines ChercherDansTable, and writes its own ChercherInterface around it.
+#define KVO_INTERFACE_TABLE(...)                                                           \
+ public:                                                                                   \
+  bool ChercherDansTable(const ::kvo::TGUID& AIID, void** AObj) {                          \
+    using Self = std::remove_pointer_t<decltype(this)>;                                    \
     if (::kvo::detail::ChercherInterfaces<Self, __VA_ARGS__>(this, AIID, AObj)) return true; \
-    return inherited::ChercherInterface(AIID, AObj);                                     \
-  }                                                                                      \
-                                                                                         \
+    return inherited::ChercherInterface(AIID, AObj);                                       \
+  }                                                                                        \
+                                                                                           \
+ private:
+
+#define KVO_IMPLEMENTS(...)                                                                \
+  KVO_INTERFACE_TABLE(__VA_ARGS__)                                                         \
+ public:                                                                                   \
+  bool ChercherInterface(const ::kvo::TGUID& AIID, void** AObj) override {                 \
+    return ChercherDansTable(AIID, AObj);                                                  \
+  }                                                                                        \
+                                                                                           \
  private:

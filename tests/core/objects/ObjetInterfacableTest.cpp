@@ -156,3 +156,74 @@ TEST_F(ObjetInterfacableTest, DetachedPartIsFreedWithItsContainerWithoutDoubleFr
 }
 
 }  // namespace
+
+namespace {
+
+class TExtensible : public TObjetInterfacableExtensible {
+  KVO_CLASS(TExtensible, TObjetInterfacableExtensible)
+ public:
+  TExtensible() : TObjetInterfacableExtensible(true) {}
+
+ protected:
+  ~TExtensible() override { gJournal.push_back("~TExtensible"); }
+};
+
+TEST_F(ObjetInterfacableTest, ExtensionIsFoundThroughItsOwnerAndFreedWithIt) {
+  IPtr<IInterfaceExtensible> owner = Create<TExtensible>();
+  TChien* chien = Create<TChien>(true);
+  ASSERT_TRUE(owner->AjouterInterface(IChien::IID, chien));
+  EXPECT_EQ(static_cast<TExtensible*>(owner.get())->CompteurReferences(), 1);
+  EXPECT_EQ(Supports<IChien>(owner)->Pattes(), 4);
+
+  TChien* autre = Create<TChien>(true);
+  IPtr<IChien> tenir = autre;  // a refused extension keeps its own count
+  EXPECT_FALSE(owner->AjouterInterface(IChien::IID, autre));  // GUID taken
+  EXPECT_FALSE(owner->AjouterInterface(INiche::IID, autre));  // not supported
+  EXPECT_FALSE(owner->AjouterInterface(IAnimal::IID, chien));  // already contained
+  EXPECT_EQ(autre->CompteurReferences(), 1);
+  EXPECT_TRUE(gJournal.empty());
+
+  owner = nullptr;
+  EXPECT_EQ(gJournal, (std::vector<QString>{"~TChien", "~TExtensible"}));
+}
+
+std::vector<QString> gFinalises;
+struct TSingletonA {
+  static void FinaliserClasse() { gFinalises.push_back("A"); }
+};
+struct TSingletonB {
+  static void FinaliserClasse() {
+    gFinalises.push_back("B");
+    throw EAbort("swallowed");
+  }
+};
+struct TSingletonBoucle {
+  static const TClassInfo& Info();
+  static void FinaliserClasse() {
+    gFinalises.push_back("R");
+    TClasseFinalisable::AjouterClasse(&Info());  // registers itself again
+  }
+};
+const TClassInfo kA("TSingletonA", nullptr, &TSingletonA::FinaliserClasse);
+const TClassInfo kB("TSingletonB", nullptr, &TSingletonB::FinaliserClasse);
+const TClassInfo& TSingletonBoucle::Info() {
+  static const TClassInfo info("TSingletonBoucle", nullptr, &TSingletonBoucle::FinaliserClasse);
+  return info;
+}
+
+TEST(ClasseFinalisable, OldestFirstOnceEachWithinTheBound) {
+  TClasseFinalisable::FinaliserClasses();  // start from an empty list
+  gFinalises.clear();
+  TClasseFinalisable::AjouterClasse(&kA);
+  TClasseFinalisable::AjouterClasse(&kB);
+  TClasseFinalisable::AjouterClasse(&kA);
+  TClasseFinalisable::AjouterClasse(&TSingletonBoucle::Info());
+  TClasseFinalisable::FinaliserClasses();
+  ASSERT_GE(gFinalises.size(), 3u);
+  EXPECT_EQ(gFinalises[0], "A");
+  EXPECT_EQ(gFinalises[1], "B");
+  EXPECT_EQ(gFinalises.size(), 3u + 101u);  // 3 classes at the start: 104 steps at most
+  EXPECT_FALSE(TClasseFinalisable::EstEnregistree(&TSingletonBoucle::Info()));
+}
+
+}  // namespace
