@@ -5,7 +5,7 @@
 #include "core/rtl/Modules.h"
 
 int main(int, char**) {
-  kvo::InitialiserModules({kvo::ModulesCore()});
+  kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp()});
   std::printf("KVO %s\n", KVO_VERSION);
   kvo::FinaliserModules();
   return 0;

@@ -1,7 +1,12 @@
 // The modules of the core library, in initialisation order. A unit with an
 // initialisation or finalisation declares its functions in its header and is
 // listed here.
+#include "core/containers/InfosGlobales.h"
+#include "core/objects/ChaineCourte.h"
+#include "core/objects/Formatter.h"
 #include "core/objects/ObjetInterfacable.h"
+#include "core/objects/ObjetSerialisable.h"
+#include "core/objects/Resultat.h"
 #include "core/rtl/Modules.h"
 
 namespace kvo {
@@ -10,6 +15,11 @@ std::span<const TModule> ModulesCore() {
   static const TModule modules[] = {
       // First listed, finalised last: the class singletons go after every unit.
       {"ObjetInterfacable", nullptr, &TClasseFinalisable::FinaliserClasses},
+      {"Formatter", &InitialiserModule_Formatter, &FinaliserModule_Formatter},
+      {"ObjetSerialisable", &InitialiserModule_ObjetSerialisable, nullptr},
+      {"Resultat", &InitialiserModule_Resultat, nullptr},
+      {"InfosGlobales", &InitialiserModule_InfosGlobales, &FinaliserModule_InfosGlobales},
+      {"ChaineCourte", &InitialiserModule_ChaineCourte, nullptr},
   };
   return modules;
 }

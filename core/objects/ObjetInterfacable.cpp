@@ -87,6 +87,18 @@ void TObjetInterfacable::BeforeDestruction() {
   FDetruireSiNonReference = false;
 }
 
+// --- TListeObjetsInterfacable
+
+TListeObjetsInterfacable::~TListeObjetsInterfacable() {
+  // The container goes first; the items go with the inherited list.
+  FConteneur.reset();
+}
+
+int32_t TListeObjetsInterfacable::QueryInterface(const TGUID& AIID, void** AObj) {
+  if (FConteneur) return FConteneur->QueryInterface(AIID, AObj);
+  return ChercherInterface(AIID, AObj) ? S_OK : E_NOINTERFACE;
+}
+
 // --- TObjetInterfacableExtensible
 
 bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& AIID, void** AObj) {

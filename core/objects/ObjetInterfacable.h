@@ -9,6 +9,7 @@
 
 #include "core/rtl/Interface.h"
 #include "core/rtl/Object.h"
+#include "core/rtl/ObjectList.h"
 
 namespace kvo {
 
@@ -54,6 +55,30 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   bool FConstruit = false;
   bool FDestructionEnCours = false;
   bool* FSignalDestruction = nullptr;  // set while a release goes through the container
+};
+
+// An object list reached through interfaces but owned by whoever created it:
+// AddRef and Release count nothing. Queries go to the container when there is
+// one, which the list holds with a counted reference.
+class TListeObjetsInterfacable : public TObjectList, public IInterface {
+  KVO_CLASS(TListeObjetsInterfacable, TObjectList)
+  KVO_IMPLEMENTS(IInterface)
+
+ public:
+  explicit TListeObjetsInterfacable(bool ATenirListe, IInterface* AConteneur = nullptr)
+      : TObjectList(ATenirListe), FConteneur(AConteneur) {}
+
+  int32_t QueryInterface(const TGUID& AIID, void** AObj) override;
+  int32_t AddRef() override { return 1; }
+  int32_t Release() noexcept override { return 1; }
+
+  IInterface* Conteneur() const { return FConteneur.get(); }
+
+ protected:
+  ~TListeObjetsInterfacable() override;
+
+ private:
+  IPtr<IInterface> FConteneur;
 };
 
 // An interfaced object whose interfaces can be extended at run time: an

@@ -38,6 +38,12 @@ QString MessageRtl(TMessageRtl AMessage) {
     case TMessageRtl::DateHorsLimites: return QStringLiteral("Date hors limites");
     case TMessageRtl::ErreurAbstraite: return QStringLiteral("Erreur abstraite");
     case TMessageRtl::Operation: return QStringLiteral("Opération abandonnée");
+    case TMessageRtl::EncodageDateIncorrect: return QStringLiteral("Argument incorrect pour l'encodage de la date");
+    case TMessageRtl::EncodageHeureIncorrect: return QStringLiteral("Argument incorrect pour l'encodage de l'heure");
+    case TMessageRtl::PositionFluxIncorrecte: return QStringLiteral("Position incorrecte dans le flux");
+    case TMessageRtl::TailleFluxImpossible: return QStringLiteral("Impossible de modifier la taille du flux");
+    case TMessageRtl::MemoireInsuffisante: return QStringLiteral("Mémoire insuffisante");
+    case TMessageRtl::PageDeCodeInconnue: return QStringLiteral("Page de code %d non prise en charge");
   }
   return {};
 }

@@ -104,6 +104,12 @@ enum class TMessageRtl {
   DateHorsLimites,             // "Date hors limites"
   ErreurAbstraite,             // "Erreur abstraite"
   Operation,                   // "Opération abandonnée"
+  EncodageDateIncorrect,       // "Argument incorrect pour l'encodage de la date"
+  EncodageHeureIncorrect,      // "Argument incorrect pour l'encodage de l'heure"
+  PositionFluxIncorrecte,      // "Position incorrecte dans le flux"
+  TailleFluxImpossible,        // "Impossible de modifier la taille du flux"
+  MemoireInsuffisante,         // "Mémoire insuffisante"
+  PageDeCodeInconnue,          // "Page de code %d non prise en charge"
 };
 QString MessageRtl(TMessageRtl AMessage);
 

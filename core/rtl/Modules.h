@@ -22,5 +22,6 @@ bool ModulesInitialises();
 
 // The modules of each library, in start-up order.
 std::span<const TModule> ModulesCore();
+std::span<const TModule> ModulesApp();
 
 }  // namespace kvo

@@ -2,18 +2,22 @@
 // initialisation runs before the tests and its finalisation after them.
 #include <gtest/gtest.h>
 
+#include "app/base/ApplicationQt.h"
 #include "core/rtl/Modules.h"
 
 namespace {
 class ModulesEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { kvo::InitialiserModules({kvo::ModulesCore()}); }
+  void SetUp() override { kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp()}); }
   void TearDown() override { kvo::FinaliserModules(); }
 };
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // One Qt application for the whole run: timers, socket notifiers and the
+  // main loop of the application object need its event dispatcher.
+  kvo::TApplicationQt qt(argc, argv);
   ::testing::AddGlobalTestEnvironment(new ModulesEnvironment);
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <vector>
 
 #include "core/rtl/Exceptions.h"
@@ -224,6 +225,98 @@ TEST(ClasseFinalisable, OldestFirstOnceEachWithinTheBound) {
   EXPECT_EQ(gFinalises[1], "B");
   EXPECT_EQ(gFinalises.size(), 3u + 101u);  // 3 classes at the start: 104 steps at most
   EXPECT_FALSE(TClasseFinalisable::EstEnregistree(&TSingletonBoucle::Info()));
+}
+
+}  // namespace
+
+#include "core/objects/VHPartition.h"
+
+namespace {
+
+class TElement : public TObject {
+  KVO_CLASS(TElement, TObject)
+ public:
+  explicit TElement(QString ANom) : FNom(std::move(ANom)) {}
+
+ protected:
+  ~TElement() override { gJournal.push_back("~" + FNom); }
+
+ private:
+  QString FNom;
+};
+
+TEST_F(ObjetInterfacableTest, ListReleasesAlwaysAnswerOneAndNeverFree) {
+  TListeObjetsInterfacable* liste = Create<TListeObjetsInterfacable>(true);
+  {
+    IPtr<IInterface> r = liste;
+    EXPECT_EQ(liste->AddRef(), 1);
+    EXPECT_EQ(liste->Release(), 1);
+    EXPECT_EQ(liste->Release(), 1);
+  }
+  liste->Add(Create<TElement>("x"));
+  TElement* y = Create<TElement>("y");
+  liste->Add(y);
+  EXPECT_EQ(liste->Extract(y), y);  // not freed
+  EXPECT_TRUE(gJournal.empty());
+  EXPECT_THROW(liste->Items(1), EListError);
+  liste->Free();  // owns its items
+  EXPECT_EQ(gJournal, std::vector<QString>{"~x"});
+  y->Free();
+}
+
+TEST_F(ObjetInterfacableTest, ListHoldsItsContainerAndAnswersItsInterfaces) {
+  IPtr<INiche> niche = Create<TNiche>(true);
+  auto* n = static_cast<TNiche*>(niche.get());
+  TListeObjetsInterfacable* liste = Create<TListeObjetsInterfacable>(false, niche.get());
+  EXPECT_EQ(n->CompteurReferences(), 2);
+  EXPECT_TRUE(Supports<INiche>(static_cast<IInterface*>(liste)));
+  TElement* e = Create<TElement>("e");
+  liste->Add(e);
+  niche = nullptr;  // the list keeps the container alive
+  EXPECT_TRUE(gJournal.empty());
+  liste->Free();  // releases the container; does not own its items
+  EXPECT_EQ(gJournal, std::vector<QString>{"~TNiche"});
+  e->Free();
+
+  TListeObjetsInterfacable* seule = Create<TListeObjetsInterfacable>(false);
+  EXPECT_TRUE(Supports<IInterface>(static_cast<IInterface*>(seule)));
+  EXPECT_FALSE(Supports<INiche>(static_cast<IInterface*>(seule)));
+  seule->Free();
+}
+
+TEST(VHPartition, LocalVolumeAndDistantFilesystemTypes) {
+  EXPECT_EQ(TVHPartition::GetVolumeInformation(""), 0u);
+  EXPECT_FALSE(TVHPartition::EstDisqueDistant(""));
+  // A path not created yet belongs to the volume of its nearest folder.
+  const QString tmp = QDir::tempPath();
+  EXPECT_EQ(TVHPartition::GetVolumeInformation(tmp + "/absent/fichier.kvo"), TVHPartition::GetVolumeInformation(tmp));
+  for (uint32_t type : {0x6969u, 0x517Bu, 0xFF534D42u, 0xFE534D42u, 0x65735546u})
+    EXPECT_TRUE(TVHPartition::EstTypeSystemeFichiersDistant(type)) << std::hex << type;
+  for (uint32_t type : {0xEF53u, 0x01021994u /* tmpfs */, 0x794C7630u /* overlay */, 0x9123683Eu /* btrfs */})
+    EXPECT_FALSE(TVHPartition::EstTypeSystemeFichiersDistant(type)) << std::hex << type;
+}
+
+}  // namespace
+
+namespace {
+
+class TChienFragile : public TChien {
+  KVO_CLASS(TChienFragile, TChien)
+ public:
+  using TChien::TChien;
+  void BeforeDestruction() override {
+    inherited::BeforeDestruction();
+    throw EAbort("destruction");
+  }
+};
+
+// Release is noexcept for every interface, so a container's release cannot
+// raise; what remains is a failure while freeing at the last release.
+TEST_F(ObjetInterfacableTest, FailureWhileFreeingNeverLeavesRelease) {
+  TChienFragile* fragile = Create<TChienFragile>(true);
+  IPtr<IChien> r = fragile;
+  EXPECT_NO_THROW(r = nullptr);
+  EXPECT_EQ(gJournal, std::vector<QString>{"~TChien"});
 }
 
 }  // namespace

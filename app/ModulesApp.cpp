@@ -1,0 +1,20 @@
+// The modules of the application library, in initialisation order. A unit
+// with an initialisation or finalisation declares its functions in its header
+// and is listed here.
+#include "app/base/ApplicationVarnholt.h"
+#include "app/base/Registre.h"
+#include "app/base/ServicesApplication.h"
+#include "core/rtl/Modules.h"
+
+namespace kvo {
+
+std::span<const TModule> ModulesApp() {
+  static const TModule modules[] = {
+      {"ServicesApplication", &InitialiserModule_ServicesApplication, &FinaliserModule_ServicesApplication},
+      {"Registre", nullptr, &FinaliserModule_Registre},
+      {"ApplicationVarnholt", nullptr, &FinaliserModule_ApplicationVarnholt},
+  };
+  return modules;
+}
+
+}  // namespace kvo

@@ -1,0 +1,20 @@
+#include "app/base/ApplicationQt.h"
+
+#include "app/base/ApplicationVarnholt.h"
+
+namespace kvo {
+
+bool TApplicationQt::notify(QObject* AReceveur, QEvent* AEvenement) {
+  try {
+    return QCoreApplication::notify(AReceveur, AEvenement);
+  } catch (...) {
+    // Nothing may cross the dispatcher, not even a failing handler.
+    try {
+      TraiterExceptionBoucle();
+    } catch (...) {
+    }
+    return false;
+  }
+}
+
+}  // namespace kvo

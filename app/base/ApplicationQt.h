@@ -1,0 +1,16 @@
+#pragma once
+// The Qt application object of the non-graphical programs and of the tests:
+// an exception raised by an event handler stops at notify and goes to the
+// application's exception handler, so that it never crosses the dispatcher.
+// (The graphical levels give their QApplication the same notify.)
+#include <QCoreApplication>
+
+namespace kvo {
+
+class TApplicationQt : public QCoreApplication {
+ public:
+  TApplicationQt(int& argc, char** argv) : QCoreApplication(argc, argv) {}
+  bool notify(QObject* AReceveur, QEvent* AEvenement) override;
+};
+
+}  // namespace kvo

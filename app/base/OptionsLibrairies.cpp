@@ -1,0 +1,10 @@
+#include "app/base/OptionsLibrairies.h"
+
+namespace kvo {
+
+TOptionsLibrairies& OptionsLibrairies() {
+  static TOptionsLibrairies options;
+  return options;
+}
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "core/containers/AssociationObjetClasse.h"
+
+namespace kvo {
+
+template class TEMPLATE_ASSOC<TObject*, TClass>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "core/containers/AssociationStringObject.h"
+
+namespace kvo {
+
+template class TEMPLATE_ASSOC<QString, TObject*>;
+
+}  // namespace kvo
