@@ -56,4 +56,19 @@ bool TVHStream::EcrireDansStream(TStream& AStream, const void* ABuffer, int32_t 
   return ATaille == 0 || AStream.Write(ABuffer, ATaille) == ATaille;
 }
 
+bool TVHStreamInfo::LireDansStream(void* ABuffer, int32_t ATaille, const TTypeInfo* ATypeInfo) {
+  return TVHStream::LireDansStream(*GetStream(), ABuffer, ATaille, ATypeInfo);
+}
+
+bool TVHStreamInfo::EcrireDansStream(const void* ABuffer, int32_t ATaille) {
+  return TVHStream::EcrireDansStream(*GetStream(), ABuffer, ATaille);
+}
+
+bool TVHStreamInfo::LireBooleanDansStream(bool& ABuffer) {
+  uint8_t octet = 0;
+  if (!LireDansStream(&octet, 1) || octet > 1) return false;
+  ABuffer = octet == 1;
+  return true;
+}
+
 }  // namespace kvo

@@ -60,7 +60,7 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
 // An object list reached through interfaces but owned by whoever created it:
 // AddRef and Release count nothing. Queries go to the container when there is
 // one, which the list holds with a counted reference.
-class TListeObjetsInterfacable : public TObjectList, public IInterface {
+class TListeObjetsInterfacable : public TObjectList, public virtual IInterface {
   KVO_CLASS(TListeObjetsInterfacable, TObjectList)
   KVO_IMPLEMENTS(IInterface)
 

@@ -1,5 +1,6 @@
 #include "core/objects/RamasseMiettes.h"
 
+#include "core/objects/Collectable.h"
 #include "core/objects/ObjetSerialisable.h"
 
 namespace kvo {
@@ -11,7 +12,9 @@ void Marquer(TObject* AObjet, bool AValeur) {
 }  // namespace
 
 bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
-  if (!AObjet || !TServiceObjets::Ajouter(AObjet)) return false;
+  if (!AObjet) return false;
+  if (auto* c = dynamic_cast<ICollectable*>(AObjet)) c->SetCollecteActive(false);
+  if (!TServiceObjets::Ajouter(AObjet)) return false;
   Marquer(AObjet, true);
   return true;
 }

@@ -15,8 +15,9 @@ class TServiceRamasseMiettes : public TServiceObjets {
 
  public:
   TServiceRamasseMiettes(const QString& ANom, TStockageDonnees* AStockage) : TServiceObjets(ANom, AStockage) {}
-  // Appends the object to the calling thread's list unless there, and marks
-  // it temporary; true when appended.
+  // Switches a collectable's collection off, then appends the object to the
+  // calling thread's list unless there, and marks it temporary; true when
+  // appended.
   bool Ajouter(TObject* AObjet) override;
   // Takes it back without freeing it, marked not temporary.
   bool Enlever(TObject* AObjet) override;

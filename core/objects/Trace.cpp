@@ -1,10 +1,14 @@
 #include "core/objects/Trace.h"
 
 #include <QFile>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "core/rtl/DateTime.h"
 #include "core/rtl/Exceptions.h"
 #include "core/rtl/Format.h"
+#include "core/rtl/Strings.h"
 
 namespace kvo {
 
@@ -80,6 +84,33 @@ QString TTraceurTexte::TracerDebutParagraphe(const QString& ATypeParagraphe, con
 QString TTraceurTexte::TracerFinParagraphe(const QString& ATypeParagraphe) {
   SetIndentation(Indentation() - 1);
   return TCustomTraceur::TracerFinParagraphe(ATypeParagraphe);
+}
+
+QString TTraceurDebugDelphi::TracerChaine(const QString& AChaine) {
+  const QString r = TTraceurTexte::TracerChaine(AChaine);
+  if (Actif() && !AChaine.isEmpty()) EnvoyerAuDebogueur(TrimRight(r));
+  return r;
+}
+
+bool TTraceurDebugDelphi::DebogueurAttache() {
+  std::ifstream statut("/proc/self/status");
+  std::string ligne;
+  while (std::getline(statut, ligne)) {
+    if (ligne.rfind("TracerPid:", 0) != 0) continue;
+    try {
+      return std::stol(ligne.substr(10)) != 0;
+    } catch (...) {
+      return false;
+    }
+  }
+  return false;
+}
+
+void TTraceurDebugDelphi::EnvoyerAuDebogueur(const QString& ATexte) {
+  if (!DebogueurAttache()) return;
+  const QByteArray octets = ATexte.toLocal8Bit();
+  std::fprintf(stderr, "%s\n", octets.constData());
+  std::fflush(stderr);
 }
 
 TCustomTraceur* TTraceurParDefaut::Traceur() {

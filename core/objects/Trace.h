@@ -78,6 +78,25 @@ class TTraceurTexte : public TCustomTraceur {
   ~TTraceurTexte() override = default;
 };
 
+// Also sends each line, trailing blanks and line break removed, to the
+// debugger output. On Linux that output is stderr, and only while a debugger
+// is attached to the process (TracerPid of /proc/self/status); otherwise the
+// line goes nowhere else.
+class TTraceurDebugDelphi : public TTraceurTexte {
+  KVO_CLASS(TTraceurDebugDelphi, TTraceurTexte)
+
+ public:
+  using TTraceurTexte::TTraceurTexte;
+  QString TracerChaine(const QString& AChaine) override;
+
+  static bool DebogueurAttache();
+
+ protected:
+  ~TTraceurDebugDelphi() override = default;
+  // Writes the text to stderr when a debugger is attached.
+  virtual void EnvoyerAuDebogueur(const QString& ATexte);
+};
+
 // The process-wide default tracer (in memory), made on first use and freed
 // at program end.
 class TTraceurParDefaut : public TClasseFinalisable {

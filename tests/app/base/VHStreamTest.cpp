@@ -44,6 +44,76 @@ TEST(VHStreamTest, SizedBuffersAndTheirTypeCheck) {
   }
 }
 
+TEST(VHStreamInfoTest, SizedBuffersOnTheWrappedStreamBesideUtf8Strings) {
+  Owned<TMemoryStream> flux(Create<TMemoryStream>());
+  Owned<TVHStreamInfo> info(Create<TVHStreamInfo>(flux.get()));
+  const uint16_t mot = 0x0A0B;
+  ASSERT_TRUE(info->EcrireDansStream(&mot, 2));
+  ASSERT_EQ(info->WriteString(QStringLiteral("é")), 6);
+  const uint8_t vrai = 1;
+  ASSERT_TRUE(info->EcrireDansStream(&vrai, 1));
+  EXPECT_EQ(flux->Bytes(), QByteArray("\x02\0\0\0\x0B\x0A"
+                                      "\x02\0\0\0\xC3\xA9"
+                                      "\x01\0\0\0\x01",
+                                      17));
+
+  flux->SetPosition(0);
+  uint16_t lu = 0;
+  EXPECT_TRUE(info->LireDansStream(&lu, 2));
+  EXPECT_EQ(lu, mot);
+  QString texte;
+  EXPECT_EQ(info->ReadString(texte), 6);
+  EXPECT_EQ(texte, QStringLiteral("é"));
+  bool b = false;
+  EXPECT_TRUE(info->LireBooleanDansStream(b));
+  EXPECT_TRUE(b);
+  EXPECT_FALSE(info->LireBooleanDansStream(b));  // nothing left
+  EXPECT_TRUE(b);
+}
+
+TEST(VHStreamInfoTest, BooleansAreOneByteOfZeroOrOne) {
+  struct TCas {
+    QByteArray Octets;
+    bool Lu;
+    bool Valeur;
+  };
+  const TCas cas[] = {
+      {QByteArray("\x01\0\0\0\x00", 5), true, false},
+      {QByteArray("\x01\0\0\0\x01", 5), true, true},
+      {QByteArray("\x01\0\0\0\x02", 5), false, true},       // not a Boolean value
+      {QByteArray("\x02\0\0\0\x01\0", 6), false, true},    // another size
+      {QByteArray("\x01\0\0", 3), false, true},               // short stream
+  };
+  for (const TCas& c : cas) {
+    Owned<TMemoryStream> flux(Create<TMemoryStream>());
+    flux->Write(c.Octets.constData(), int32_t(c.Octets.size()));
+    flux->SetPosition(0);
+    Owned<TVHStreamInfo> info(Create<TVHStreamInfo>(flux.get()));
+    bool b = true;
+    EXPECT_EQ(info->LireBooleanDansStream(b), c.Lu) << c.Octets.toHex().constData();
+    EXPECT_EQ(b, c.Valeur) << c.Octets.toHex().constData();
+  }
+}
+
+TEST(VHStreamInfoTest, ReadsChecksTheTypeAndWorksInsideBlocks) {
+  Owned<TVHStreamInfo> info(Create<TVHStreamInfo>());
+  const uint8_t valide = uint8_t(TErrorEvent::eeLookup), invalide = 7;
+  info->WriteStartingBlock("bloc");
+  ASSERT_TRUE(info->EcrireDansStream(&valide, 1));
+  ASSERT_TRUE(info->EcrireDansStream(&invalide, 1));
+  info->WriteEndingBlock();
+  EXPECT_EQ(info->GetStream()->Size(), 4 + 5 + 5);
+
+  info->GetStream()->SetPosition(0);
+  ASSERT_EQ(info->ReadStartingBlock("bloc"), 14);
+  uint8_t o = 0;
+  EXPECT_TRUE(info->LireDansStream(&o, 1, TypeInfo<TErrorEvent>()));
+  EXPECT_EQ(o, valide);
+  EXPECT_FALSE(info->LireDansStream(&o, 1, TypeInfo<TErrorEvent>()));
+  EXPECT_EQ(info->GetStream()->Restant(), 0);
+  info->ReadEndingBlock();
+}
+
 // Records the events of a TFichier.
 class TTemoinFichier : public TObject {
   KVO_CLASS(TTemoinFichier, TObject)

@@ -56,3 +56,56 @@ TEST(Trace, TracableParagraphWithSensitiveValueHidden) {
 
 }  // namespace
 }  // namespace kvo
+
+namespace kvo {
+namespace {
+
+class TTraceurDebugTest : public TTraceurDebugDelphi {
+  KVO_CLASS(TTraceurDebugTest, TTraceurDebugDelphi)
+
+ public:
+  QStringList Envois;
+
+ protected:
+  void EnvoyerAuDebogueur(const QString& ATexte) override { Envois << ATexte; }
+};
+
+TEST(Trace, DebugTracerSendsTrimmedLines) {
+  struct Cas {
+    bool Actif;
+    int Niveau;
+    QString Texte;
+    QStringList Envoye;
+  };
+  const Cas cas[] = {
+      {true, 0, "a  ", {"a"}},
+      {true, 1, "b", {"  b"}},
+      {true, 2, "c\r\nd ", {"    c\r\n    d"}},
+      {true, 0, "", {}},
+      {false, 0, "e", {}},
+  };
+  for (const Cas& k : cas) {
+    Owned<TTraceurDebugTest> t(Create<TTraceurDebugTest>());
+    t->SetActif(k.Actif);
+    t->SetIndentation(k.Niveau);
+    t->TracerChaine(k.Texte);
+    EXPECT_EQ(t->Envois, k.Envoye) << k.Texte.toStdString();
+  }
+  // Paragraphs indent like a text tracer.
+  Owned<TTraceurDebugTest> t(Create<TTraceurDebugTest>());
+  t->TracerDebutParagraphe("classe", "TCours");
+  t->TracerAttribut("Nom", "Dupont");
+  t->TracerFinParagraphe("classe");
+  EXPECT_EQ(t->Envois, (QStringList{"TCours", "  Nom = Dupont"}));
+  EXPECT_EQ(Sortie(t.get()), "TCours\r\n  Nom = Dupont\r\n");
+}
+
+TEST(Trace, DebuggerIsDetectedFromTracerPid) {
+  // The tests run without a debugger attached: nothing goes to stderr.
+  EXPECT_FALSE(TTraceurDebugDelphi::DebogueurAttache());
+  Owned<TTraceurDebugDelphi> t(Create<TTraceurDebugDelphi>());
+  EXPECT_EQ(t->TracerChaine("x"), "x\r\n");
+}
+
+}  // namespace
+}  // namespace kvo

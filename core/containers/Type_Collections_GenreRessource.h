@@ -1,0 +1,16 @@
+#pragma once
+// Lists and sets of (resource kind, article number) pairs, ordered by kind and
+// then by number, both unsigned.
+#include "app/base/TypeGenreRessource.h"
+#include "core/containers/TemplateEnsemble.h"
+#include "core/containers/TemplateListe.h"
+
+namespace kvo {
+
+extern template class TStockagePartage<TypeGenreRessourceEtNumero>;
+extern template class TEMPLATE_LISTE<TypeGenreRessourceEtNumero>;
+extern template class TEMPLATE_ENSEMBLE<TypeGenreRessourceEtNumero>;
+using ListeGenreRessource = TEMPLATE_LISTE<TypeGenreRessourceEtNumero>;
+using EnsembleGenreRessource = TEMPLATE_ENSEMBLE<TypeGenreRessourceEtNumero>;
+
+}  // namespace kvo
