@@ -329,21 +329,7 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<T> {
  public:
   // Binary search over AStart..count-1: the position, or where to insert.
   bool Chercher(T AVal, int32_t& APos, int32_t AStart = 0) const {
-    int32_t lo = AStart, hi = this->FCount - 1;
-    while (hi >= lo) {
-      int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-      int c = Tr::Comparer(this->FItems[mid], AVal);
-      if (c < 0) {
-        lo = mid + 1;
-      } else if (c == 0) {
-        APos = mid;
-        return true;
-      } else {
-        hi = mid - 1;
-      }
-    }
-    APos = lo;
-    return false;
+    return ChercherDansTrie<Tr>(this->FItems, this->FCount, AVal, APos, AStart);
   }
   bool Add(T AVal) {
     int32_t p;

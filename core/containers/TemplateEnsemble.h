@@ -24,22 +24,7 @@ class TEMPLATE_ENSEMBLE : public TStockagePartage<T> {
   // Binary search over AStart..count-1: true with the value's position, or
   // false with the position where it would be inserted.
   bool Chercher(const T& AValeur, int32_t& APos, int32_t AStart = 0) const {
-    const T* d = this->Donnees();
-    int32_t lo = AStart, hi = FCount - 1;
-    while (hi >= lo) {
-      int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-      int c = Tr::Comparer(d[mid], AValeur);
-      if (c < 0) {
-        lo = mid + 1;
-      } else if (c == 0) {
-        APos = mid;
-        return true;
-      } else {
-        hi = mid - 1;
-      }
-    }
-    APos = lo;
-    return false;
+    return ChercherDansTrie<Tr>(this->Donnees(), FCount, AValeur, APos, AStart);
   }
   bool Contains(const T& AValeur) const {
     int32_t p;

@@ -26,6 +26,27 @@
 
 namespace kvo {
 
+// Binary search of a sorted array over AStart..ACount-1: true with the
+// position of AVal, or false with the position where it would be inserted.
+template <class Tr, class T>
+bool ChercherDansTrie(const T* AItems, int32_t ACount, const T& AVal, int32_t& APos, int32_t AStart = 0) {
+  int32_t lo = AStart, hi = ACount - 1;
+  while (hi >= lo) {
+    int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
+    int c = Tr::Comparer(AItems[mid], AVal);
+    if (c < 0) {
+      lo = mid + 1;
+    } else if (c == 0) {
+      APos = mid;
+      return true;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  APos = lo;
+  return false;
+}
+
 // Positions chosen by SortedIndex.
 using TypeIndexListe = std::vector<int32_t>;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "harness/MessageDe.h"
+
 #include <cstring>
 
 #include "core/containers/InfosGlobales.h"
@@ -8,17 +10,6 @@
 
 using namespace kvo;
 
-namespace {
-template <class F>
-QString MessageDe(F f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("(rien)");
-}
-}  // namespace
 
 TEST(ChaineCourte, LayoutIsLengthThenUnitsWithAZeroTail) {
   static_assert(sizeof(TChaineCourte<4>) == 10);

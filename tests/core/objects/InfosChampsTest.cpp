@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "harness/MessageDe.h"
+
 #include "core/objects/ChaineCourte.h"
 #include "core/objects/InfosChamps.h"
 #include "core/rtl/DateTime.h"
@@ -50,15 +52,6 @@ class InfosChamps : public ::testing::Test {
   }
 };
 
-template <class F>
-QString MessageDe(F f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("(rien)");
-}
 
 }  // namespace
 
