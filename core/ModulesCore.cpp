@@ -1,13 +1,20 @@
 // The modules of the core library, in initialisation order. A unit with an
 // initialisation or finalisation declares its functions in its header and is
 // listed here.
+#include "core/containers/ArrayOfNumero.h"
 #include "core/containers/InfosGlobales.h"
 #include "core/objects/ChaineCourte.h"
 #include "core/objects/Formatter.h"
+#include "core/objects/MethodesValeurs.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "core/objects/ObjetSerialisable.h"
+#include "core/objects/Parametres.h"
 #include "core/objects/Resultat.h"
 #include "core/rtl/Modules.h"
+#include "core/tables/Interlocuteur.h"
+#include "core/tables/OrdreReseau.h"
+#include "core/tables/ProxiesServicesInvocables.h"
+#include "core/tables/ResultatsBase.h"
 
 namespace kvo {
 
@@ -18,8 +25,15 @@ std::span<const TModule> ModulesCore() {
       {"Formatter", &InitialiserModule_Formatter, &FinaliserModule_Formatter},
       {"ObjetSerialisable", &InitialiserModule_ObjetSerialisable, nullptr},
       {"Resultat", &InitialiserModule_Resultat, nullptr},
+      {"MethodesValeurs", &InitialiserModule_MethodesValeurs, nullptr},
+      {"Parametres", &InitialiserModule_Parametres, nullptr},
+      {"ArrayOfNumero", &InitialiserModule_ArrayOfNumero, nullptr},
       {"InfosGlobales", &InitialiserModule_InfosGlobales, &FinaliserModule_InfosGlobales},
       {"ChaineCourte", &InitialiserModule_ChaineCourte, nullptr},
+      {"Interlocuteur", &InitialiserModule_Interlocuteur, &FinaliserModule_Interlocuteur},
+      {"OrdreReseau", &InitialiserModule_OrdreReseau, nullptr},
+      {"ProxiesServicesInvocables", &InitialiserModule_ProxiesServicesInvocables, nullptr},
+      {"ResultatsBase", &InitialiserModule_ResultatsBase, nullptr},
   };
   return modules;
 }

@@ -1,0 +1,7 @@
+#include "core/containers/ArrayOfClass.h"
+
+namespace kvo {
+
+template class ARRAY_Classe<TMethodesClass>;
+
+}  // namespace kvo

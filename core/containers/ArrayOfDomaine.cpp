@@ -1,0 +1,7 @@
+#include "core/containers/ArrayOfDomaine.h"
+
+namespace kvo {
+
+template class ARRAY_Classe<TMethodesValeurDomaine>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "core/containers/ArrayOfInteger.h"
+
+namespace kvo {
+
+template class ARRAY_Classe<TMethodesInteger>;
+
+}  // namespace kvo

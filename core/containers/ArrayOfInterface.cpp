@@ -1,0 +1,7 @@
+#include "core/containers/ArrayOfInterface.h"
+
+namespace kvo {
+
+template class ARRAY_Classe<TMethodesInterface>;
+
+}  // namespace kvo

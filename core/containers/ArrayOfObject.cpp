@@ -1,0 +1,7 @@
+#include "core/containers/ArrayOfObject.h"
+
+namespace kvo {
+
+template class ARRAY_Classe<TMethodesObject>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "core/containers/ArrayOfSingle.h"
+
+namespace kvo {
+
+template class ARRAY_Classe<TMethodesSingle>;
+
+}  // namespace kvo

@@ -1,0 +1,339 @@
+#pragma once
+// Table indexes: hooks that keep a table's articles in an order. The creation
+// index (number order) is derived from the table's holes; comparison indexes
+// keep the numbers sorted on record fields, optionally unique. Every keyed
+// lookup is a binary search in a comparison index.
+//
+// Order of a comparison index: the key fields (each possibly descending),
+// then unique before non-unique, then ascending number. Unique articles are
+// placed at their write (a duplicate key refuses the write); non-unique ones
+// wait in a pending set and are placed in one batch by the next read, so
+// reads modify the index.
+//
+//   TIndexComparaisonRTTI<TypeEleve>* parNom = table->CreerIndex(false, {"Nom", "!Age"}, 2);
+//   uint32_t n = parNom->TrouverNumero(masque, 1);    // first article whose Nom equals the mask's
+//   for (TypeXiSearch_ s = TypeXiSearch_::InitialiserParCle(parNom, &masque, 1); s.Suivant();) ...
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "core/containers/CollectionTransactionnelle.h"
+#include "core/containers/ListeCardinal.h"
+#include "core/containers/EnsembleCardinal.h"
+#include "core/objects/InfosChamps.h"
+#include "core/rtl/Enums.h"
+#include "core/tables/Xi.h"
+
+namespace kvo {
+
+KVO_ENUM(TypeModeIndexation, uint8_t, modeNonIndexe, modeUnique, modeNonUnique)
+KVO_ENUM(TypeGestionAncienArticle, uint8_t, opNone, opLazyAvant, opAbsentAvant, opPresentAvant)
+
+class TIndexXi : public THookXi {
+  KVO_CLASS(TIndexXi, THookXi)
+
+ public:
+  explicit TIndexXi(TXi* ATable) : FXi(ATable) {}
+
+  void HookVider() override { Vider(); }
+
+  // Raises on an order fault ("Erreur de tri !" ...); nothing by default.
+  virtual void VerifierIndex() {}
+  virtual void Vider() {}
+  // Negative, 0 or positive; ANiveau > 0 compares the first ANiveau key
+  // fields only, 0 or less all of them.
+  virtual int32_t ComparaisonArticles(const void* A, const void* B, int32_t ANiveau) { return 0; }
+  // Cursor step: ARang and ANumero become the next article's (number 0 at the end).
+  virtual void Suivant(uint32_t& ARang, uint32_t& ANumero) = 0;
+  virtual uint32_t NumeroDuRang(uint32_t ARang) = 0;
+  virtual uint32_t RangDuNumero(uint32_t ANumero) = 0;
+  // Where a record with those key fields (and that number) stands or would go.
+  virtual uint32_t RangArticle(const void* AArticle, uint32_t ANumero, int32_t ANiveau) = 0;
+  virtual std::vector<uint32_t> NumerosArticles() = 0;
+  virtual uint32_t Nombre() = 0;
+
+  ListeCardinal ListeArticles();
+  EnsembleCardinal RangDesNumeros(std::span<const uint32_t> ANumeros);
+  // The numbers whose articles exist, in index order (equal keys by number).
+  std::vector<uint32_t> TrierNumeros(std::span<const uint32_t> ANumeros);
+
+  // The number at a rank with its record copied out (cleared, 0 when none).
+  uint32_t ArticleDuRang_(uint32_t ARang, void* AArticle);
+
+  TXi* Table() const { return FXi; }
+  uint32_t DernierRangTrouve = 0;
+
+ protected:
+  TXi* FXi;
+};
+
+// Number order; ranks through the table's holes: a scan below 8 holes, a
+// bisection from 8 on.
+class TIndexCreation_ : public TIndexXi {
+  KVO_CLASS(TIndexCreation_, TIndexXi)
+
+ public:
+  using TIndexXi::TIndexXi;
+  static TIndexCreation_* Fabriquer(TXi* ATable) { return Create<TIndexCreation_>(ATable); }
+
+  void Suivant(uint32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDuRang(uint32_t ARang) override;
+  uint32_t RangDuNumero(uint32_t ANumero) override;
+  uint32_t RangArticle(const void* AArticle, uint32_t ANumero, int32_t ANiveau) override {
+    return RangDuNumero(ANumero);
+  }
+  std::vector<uint32_t> NumerosArticles() override { return FXi->NumerosArticles(); }
+  uint32_t Nombre() override { return FXi->NombreArticles(); }
+
+  // The two ways of NumeroDuRang, exposed so that they can be checked together.
+  uint32_t NumeroDuRangParParcours(uint32_t ARang) const;
+  uint32_t NumeroDuRangParDichotomie(uint32_t ARang) const;
+};
+
+// The key of a comparison index: one entry per field.
+struct TypeChampCle {
+  int32_t FOffset = 0;
+  TComparateur_ FComparateur = nullptr;
+  bool FInverse = false;
+  // Capacity of a wide short string compared by the fast path; 0 otherwise.
+  int32_t FCapaciteChaineCourte = 0;
+};
+
+// Wide short strings of capacity ACapacite compared as their comparer does
+// (French collation, case ignored): plain letters, digits and blanks, with or
+// without Latin accents, are decided here; anything else goes to the collator.
+int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapacite);
+
+using TProcModeIndex_ = std::function<TypeModeIndexation(const void* AArticle)>;
+using TMethodeComparaison_ = std::function<int32_t(const void* A, const void* B, int32_t ANiveau)>;
+
+class TIndexComparaison_ : public TIndexXi {
+  KVO_CLASS(TIndexComparaison_, TIndexXi)
+
+ public:
+  // AUnique chooses the uniform mode function (every article unique or every
+  // article non-unique); a non-nil AProcMode makes the index non-uniform.
+  TIndexComparaison_(TXi* ATable, uint32_t ANum, bool AUnique, TProcModeIndex_ AProcMode = {});
+  // Registers the index with its table (hooks, numbered indexes), taking in
+  // the articles already there.
+  void AfterConstruction() override;
+
+  // --- hooks ---
+  bool AvantCreation(uint32_t ANumero, const void* AArticle) override;
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const void* AArticle) override;
+  void ApresSuppression(uint32_t ANumero) override;
+  TObject* HookInitTrans() override;
+  void HookRollback(TObject* ABackup) override;
+  void HookCommit(TObject* ABackup) override;
+
+  // --- index ---
+  void VerifierIndex() override;
+  void Vider() override;
+  int32_t ComparaisonArticles(const void* A, const void* B, int32_t ANiveau) override {
+    return Comparer(A, B, ANiveau);
+  }
+  void Suivant(uint32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroDuRang(uint32_t ARang) override;
+  uint32_t RangDuNumero(uint32_t ANumero) override;
+  uint32_t RangArticle(const void* AArticle, uint32_t ANumero, int32_t ANiveau) override;
+  std::vector<uint32_t> NumerosArticles() override;
+  uint32_t Nombre() override;
+  // The field descriptors compared (empty for a method index).
+  virtual std::vector<TInfoChamp*> ListeChamps() const;
+  QString ToString() const;
+
+  // --- lookups on a mask ---
+  uint32_t TrouverNumero_(const void* AMasque, int32_t ANiveau);
+  std::vector<uint32_t> TrouverNumeros_(const void* AMasque, int32_t ANiveau);
+  uint32_t NombreArticlesEgaux_(const void* AMasque, int32_t ANiveau);
+  // Calls AAction for each number whose article equals the mask, in order,
+  // until it answers true (then true).
+  template <class F>
+  bool ParcourirEgaux_(const void* AMasque, int32_t ANiveau, F&& AAction);
+
+  uint32_t Num() const { return FNum; }
+  bool EstUniforme() const { return !FProcModeIndexation_; }
+  bool EstUniformementUnique() const { return !FProcModeIndexation_ && FUnique; }
+  int32_t NombreChampsCle() const { return FMethode ? 0 : int32_t(FCles.size()); }
+  TypeModeIndexation Mode(const void* AArticle) const {
+    if (!FProcModeIndexation_) return FUnique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+    return FProcModeIndexation_(AArticle);
+  }
+  // The placed list and the pending set, for checks.
+  const TListe_Transactionnelle<uint32_t>& ArticlesTries() const { return *FArticlesTries; }
+  const TEnsemble_Transactionnel<uint32_t>& ArticlesModifies() const { return *FArticlesModifies; }
+  // Places the pending articles.
+  void AppliquerModifies();
+
+ protected:
+  ~TIndexComparaison_() override;
+  // The key: fields, or a method.
+  void DefinirChamps(const TypeComparateurChamps& AComparateur);
+  void DefinirMethode(TMethodeComparaison_ AMethode) { FMethode = std::move(AMethode); }
+  virtual QString TexteComparaison() const;
+
+  int32_t Comparer(const void* A, const void* B, int32_t ANiveau) const {
+    if (FMethode) return FMethode(A, B, ANiveau);
+    const std::size_t n = ANiveau > 0 && std::size_t(ANiveau) < FCles.size() ? std::size_t(ANiveau) : FCles.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const TypeChampCle& c = FCles[i];
+      const char* a = static_cast<const char*>(A) + c.FOffset;
+      const char* b = static_cast<const char*>(B) + c.FOffset;
+      int32_t r = c.FCapaciteChaineCourte ? ComparerChainesCourtesRapide(a, b, c.FCapaciteChaineCourte)
+                                          : c.FComparateur(a, b);
+      if (r != 0) return c.FInverse ? -r : r;
+    }
+    return 0;
+  }
+
+  uint32_t FNum;
+  Owned<TListe_Transactionnelle<uint32_t>> FArticlesTries;
+  TypeModeIndexation FModeIndexation = TypeModeIndexation::modeNonIndexe;
+  TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
+  TProcModeIndex_ FProcModeIndexation_;
+  bool FUnique;
+  bool FDoublonTrouve = false;
+  uint32_t FAncienRang = 0;
+  uint32_t FNouveauRang = 0;
+  Owned<TEnsemble_Transactionnel<uint32_t>> FArticlesModifies;
+  TypeComparateurChamps FComparateurChamps;
+  std::vector<TypeChampCle> FCles;
+  TMethodeComparaison_ FMethode;
+
+ private:
+  uint32_t RechercheRang(const void* AArticle, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode);
+  uint32_t RangExact(const void* AArticle, TypeModeIndexation AMode, uint32_t ANumero);
+  void LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AModeAncien);
+  void Placer(uint32_t ARang, uint32_t ANumero);
+  void ApresPlacement() const;
+  // The first rank whose article equals the mask (0 when none).
+  uint32_t PremierRangEgal(const void* AMasque, int32_t ANiveau);
+};
+
+template <class F>
+bool TIndexComparaison_::ParcourirEgaux_(const void* AMasque, int32_t ANiveau, F&& AAction) {
+  uint32_t r = PremierRangEgal(AMasque, ANiveau);
+  if (!r) return false;
+  const int32_t n = FArticlesTries->Count();
+  for (int32_t i = int32_t(r) - 1; i < n; ++i) {
+    const uint32_t num = FArticlesTries->GetItem(i);
+    if (Comparer(FXi->ContenuNumero(num), AMasque, ANiveau) != 0) break;
+    if (AAction(num)) return true;
+  }
+  return false;
+}
+
+// A comparison index on named fields ("!Nom" descending); unknown names and
+// fields without comparer raise EExceptionErreurCreationIndex.
+class TIndexComparaisonChamps_ : public TIndexComparaison_ {
+  KVO_CLASS(TIndexComparaisonChamps_, TIndexComparaison_)
+
+ public:
+  TIndexComparaisonChamps_(TXi* ATable, uint32_t ANum, bool AUnique, const QStringList& ANomsChamps,
+                           TProcModeIndex_ AProcMode = {});
+};
+
+// An index compared by a method of the table.
+class TIndexComparaisonMethode_ : public TIndexComparaison_ {
+  KVO_CLASS(TIndexComparaisonMethode_, TIndexComparaison_)
+
+ public:
+  TIndexComparaisonMethode_(TXi* ATable, uint32_t ANum, bool AUnique, TMethodeComparaison_ AMethode);
+};
+
+// Typed operations over an index of records T.
+template <class T, class Base>
+class TIndexType : public Base {
+ public:
+  using Base::Base;
+
+  uint32_t ArticleDuRang(uint32_t ARang, T& AArticle) { return this->ArticleDuRang_(ARang, &AArticle); }
+};
+
+template <class T>
+class TIndexCreation : public TIndexType<T, TIndexCreation_> {
+  KVO_CLASS(TIndexCreation, TIndexCreation_)
+
+ public:
+  using TIndexType<T, TIndexCreation_>::TIndexType;
+  static TIndexCreation_* Fabriquer(TXi* ATable) { return Create<TIndexCreation<T>>(ATable); }
+};
+
+template <class T>
+class TIndexComparaison : public TIndexType<T, TIndexComparaisonChamps_> {
+  KVO_CLASS(TIndexComparaison, TIndexComparaisonChamps_)
+
+ public:
+  using TIndexType<T, TIndexComparaisonChamps_>::TIndexType;
+
+  uint32_t TrouverNumero(const T& AMasque, int32_t ANiveau = 0) { return this->TrouverNumero_(&AMasque, ANiveau); }
+  // The number and the whole article copied into AArticle (cleared when none).
+  uint32_t TrouverArticle(T& AArticle, int32_t ANiveau = 0) {
+    uint32_t n = this->TrouverNumero_(&AArticle, ANiveau);
+    this->FXi->GetContenuArticle_(n, &AArticle);
+    return n;
+  }
+  std::vector<uint32_t> TrouverNumeros(const T& AMasque, int32_t ANiveau = 0) {
+    return this->TrouverNumeros_(&AMasque, ANiveau);
+  }
+  uint32_t NombreArticlesEgaux(const T& AMasque, int32_t ANiveau = 0) {
+    return this->NombreArticlesEgaux_(&AMasque, ANiveau);
+  }
+};
+
+template <class T>
+class TIndexComparaisonRTTI : public TIndexComparaison<T> {
+  KVO_CLASS(TIndexComparaisonRTTI, TIndexComparaison<T>)
+
+ public:
+  using TIndexComparaison<T>::TIndexComparaison;
+};
+
+// Typed method comparison: the typed records, the level.
+template <class T>
+class TIndexComparaisonMethode : public TIndexComparaison<T> {
+  KVO_CLASS(TIndexComparaisonMethode, TIndexComparaison<T>)
+
+ public:
+  TIndexComparaisonMethode(TXi* ATable, uint32_t ANum, bool AUnique,
+                           std::function<int32_t(const T&, const T&, int32_t)> AMethode)
+      : TIndexComparaison<T>(ATable, ANum, AUnique, QStringList{}) {
+    this->DefinirMethode([m = std::move(AMethode)](const void* A, const void* B, int32_t ANiveau) {
+      return m(*static_cast<const T*>(A), *static_cast<const T*>(B), ANiveau);
+    });
+  }
+
+ protected:
+  QString TexteComparaison() const override { return QStringLiteral("(méthode)"); }
+};
+
+// Search cursor over an index. State 0 to check, 1 running, 2 ended.
+struct TypeXiSearch_ {
+  uint8_t FEtatRecherche = 2;
+  uint32_t FRang = 0;
+  uint32_t FNumero = 0;
+  TIndexXi* FIndex = nullptr;
+  TXi* FTableXi = nullptr;
+
+  // From the first article whose first ANiveau key fields are not below the
+  // mask's; the caller stops when the key changes.
+  static TypeXiSearch_ InitialiserParCle(TIndexXi* AIndex, const void* AMasque, int32_t ANiveau);
+  static TypeXiSearch_ InitialiserParIndex(TIndexXi* AIndex);
+  bool Suivant();
+  bool SuivantAvecContenu(void* AArticle);
+};
+
+// Traversal procedures: the traversal stops at the first that answers true.
+using TypeProcedureParcours = bool (*)(void* AParametre);
+using TypeProcedureParcoursObject = std::function<bool(void* AParametre)>;
+bool ConditionToujoursVraie(void* AParametre);
+// Adds 1 to the int32_t that AParametre points to; answers false.
+bool CompterArticle(void* AParametre);
+
+}  // namespace kvo

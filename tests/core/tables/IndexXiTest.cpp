@@ -1,0 +1,254 @@
+#include "core/tables/IndexXi.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "app/base/OptionsLibrairies.h"
+#include "core/rtl/Finally.h"
+#include "core/rtl/Strings.h"
+#include "harness/MessageDe.h"
+#include "tests/core/tables/TableTest.h"
+
+using namespace kvo;
+using namespace kvotest;
+
+namespace {
+
+struct IndexXiTest : ::testing::Test {
+  Table<TXiTest> t{Create<TXiTest>(false)};
+  uint32_t Creer(const QString& ANom, uint32_t AClasse = 0) { return t->CreerArticle(Article(ANom, AClasse)); }
+};
+
+TEST_F(IndexXiTest, CreationIndexRanksThroughHoles) {
+  for (int i = 1; i <= 7; ++i) Creer(QStringLiteral("a%1").arg(i));
+  t->DetruireArticle(2);
+  t->DetruireArticle(5);
+  TIndexCreation_* c = t->IndexCreation_();
+  const uint32_t numeros[] = {1, 3, 4, 6, 7};
+  for (uint32_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(c->NumeroDuRang(r), numeros[r - 1]) << r;
+    EXPECT_EQ(c->RangDuNumero(numeros[r - 1]), r);
+  }
+  EXPECT_EQ(c->NumeroDuRang(0), 0u);
+  EXPECT_EQ(c->NumeroDuRang(6), 0u);
+  EXPECT_EQ(c->RangDuNumero(5), 0u);
+  EXPECT_EQ(c->RangDuNumero(8), 0u);
+  EXPECT_EQ(c->NumerosArticles(), (std::vector<uint32_t>{1, 3, 4, 6, 7}));
+}
+
+// From 8 holes on the rank is found by bisection: it must agree with the scan.
+TEST_F(IndexXiTest, CreationIndexBisectionAgreesWithScan) {
+  std::mt19937 alea(17);
+  Table<TXiSimple> s(Create<TXiSimple>());
+  for (int i = 0; i < 400; ++i) s->CreerArticle(Article("x"));
+  std::vector<uint32_t> vivants(400);
+  for (uint32_t i = 0; i < 400; ++i) vivants[i] = i + 1;
+  std::shuffle(vivants.begin(), vivants.end(), alea);
+  TIndexCreation_* c = s->IndexCreation_();
+  for (int tour = 0; tour < 350; ++tour) {
+    s->DetruireArticle(vivants.back());
+    vivants.pop_back();
+    const std::vector<uint32_t> attendus = s->NumerosArticles();
+    for (uint32_t r = 1; r <= s->NombreArticles(); ++r) {
+      ASSERT_EQ(c->NumeroDuRangParDichotomie(r), c->NumeroDuRangParParcours(r));
+      ASSERT_EQ(c->NumeroDuRang(r), attendus[r - 1]);
+      ASSERT_EQ(c->RangDuNumero(attendus[r - 1]), r);
+    }
+  }
+}
+
+TEST_F(IndexXiTest, UniqueAndNonUniqueOrders) {
+  Table<TXiTest> u(Create<TXiTest>(true));
+  EXPECT_NE(u->CreerArticle(Article("Dupont")), 0u);
+  EXPECT_EQ(u->CreerArticle(Article("dupont")), 0u);  // case does not count
+  EXPECT_NE(u->CreerArticle(Article("Dupond")), 0u);
+
+  for (const char* n : {"b", "a", "b", "a", "c"}) Creer(n);
+  EXPECT_EQ(t->FIndexParNom->NumerosArticles(), (std::vector<uint32_t>{2, 4, 1, 3, 5}));
+  TypeArticleTest m = Article("b");
+  EXPECT_EQ(t->FIndexParNom->TrouverNumero(m), 1u);
+  EXPECT_EQ(t->FIndexParNom->TrouverNumeros(m), (std::vector<uint32_t>{1, 3}));
+  EXPECT_EQ(t->FIndexParNom->NombreArticlesEgaux(m), 2u);
+  EXPECT_EQ(t->FIndexParNom->TrouverNumero(Article("bb")), 0u);
+  TypeArticleTest trouve = Article("c");
+  EXPECT_EQ(t->FIndexParNom->TrouverArticle(trouve), 5u);
+  EXPECT_EQ(t->FIndexParNom->RangDuNumero(3), 4u);
+  EXPECT_EQ(t->FIndexParNom->TrierNumeros(std::vector<uint32_t>{5, 3, 99, 2}), (std::vector<uint32_t>{2, 3, 5}));
+
+  // Class then name; level 1 compares the class only.
+  t->ModifierArticle(5, Article("c", 1));
+  t->ModifierArticle(2, Article("a", 1));
+  EXPECT_EQ(t->FIndexParClasse->NumerosArticles(), (std::vector<uint32_t>{4, 1, 3, 2, 5}));
+  EXPECT_EQ(t->FIndexParClasse->TrouverNumeros(Article("", 1), 1), (std::vector<uint32_t>{2, 5}));
+}
+
+// Unique before non-unique for equal keys, then numbers; non-indexed articles
+// are left out and never refused.
+TEST_F(IndexXiTest, NonUniformIndex) {
+  auto* idx = t->CreerIndexNonUniforme({QStringLiteral("Nom")}, 4, [](const TypeArticleTest& A) {
+    return A.NumeroClasse == 0   ? TypeModeIndexation::modeNonIndexe
+           : A.NumeroClasse == 1 ? TypeModeIndexation::modeUnique
+                                 : TypeModeIndexation::modeNonUnique;
+  });
+  EXPECT_FALSE(idx->EstUniforme());
+  Creer("x", 1);  // 1: unique
+  Creer("x", 2);  // 2
+  Creer("x", 2);  // 3: non-unique ones come after it, by number
+  Creer("w", 0);  // 4: not indexed
+  Creer("w", 0);  // 5: never refused
+  EXPECT_EQ(Creer("x", 1), 0u);  // a unique "x" meets the others
+  EXPECT_EQ(t->IndexErreur(), idx);
+  EXPECT_EQ(idx->NumerosArticles(), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(idx->RangDuNumero(4), 0u);
+  t->ModifierArticle(4, Article("a", 2));
+  t->ModifierArticle(2, Article("x", 0));
+  EXPECT_EQ(idx->NumerosArticles(), (std::vector<uint32_t>{4, 1, 3}));
+  EXPECT_EQ(t->IndexDeNumero(4), idx);
+}
+
+TEST_F(IndexXiTest, AModificationOfNoKeyFieldLeavesTheIndexesUntouched) {
+  Table<TXiTest> u(Create<TXiTest>(true));
+  for (const char* n : {"b", "a", "c"}) u->CreerArticle(Article(n));
+  (void)u->FIndexParClasse->NumerosArticles();
+  u->InitTransaction();
+  TypeArticleTest a = u->Get(2);
+  a.Reference = 42;  // no index compares it
+  ASSERT_TRUE(u->ModifierArticle(2, a));
+  EXPECT_EQ(u->FIndexParNom->ArticlesTries().Journal()->NbTrans(), 1);
+  EXPECT_EQ(u->FIndexParNom->ArticlesTries().Journal()->Op(),
+            u->FIndexParNom->ArticlesTries().Journal()->TransactionCourante());  // nothing journalled
+  EXPECT_EQ(u->FIndexParClasse->ArticlesModifies().Count(), 0);
+  u->Commit();
+}
+
+TEST_F(IndexXiTest, KeyedCursorVisitsEqualKeysThenGoesOn) {
+  for (const char* n : {"m", "k", "m", "z"}) Creer(n);
+  TypeArticleTest masque = Article("m");
+  TypeXiSearch_ s = TypeXiSearch_::InitialiserParCle(t->FIndexParNom, &masque, 0);
+  std::vector<uint32_t> vus;
+  TypeArticleTest a{};
+  while (s.SuivantAvecContenu(&a)) vus.push_back(s.FNumero);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{1, 3, 4}));
+  EXPECT_FALSE(s.Suivant());
+
+  TypeXiSearch_ vide = TypeXiSearch_::InitialiserParCle(t->FIndexParNom, &(masque = Article("zz")), 0);
+  EXPECT_FALSE(vide.Suivant());
+  TypeXiSearch_ tout = TypeXiSearch_::InitialiserParIndex(t->IndexCreation_());
+  int n = 0;
+  while (tout.Suivant()) ++n;
+  EXPECT_EQ(n, 4);
+}
+
+// The index changed under the cursor: the walk goes on after the cursor's
+// article when it moved further, and ends when it moved back.
+TEST_F(IndexXiTest, SuivantAfterTheIndexChanged) {
+  for (const char* n : {"a", "b", "c", "d"}) Creer(n);
+  TIndexXi* idx = t->FIndexParNom;
+  uint32_t rang = 2, numero = 2;  // on "b"
+  Creer("aa");                    // before it: "b" is now at rank 3
+  idx->Suivant(rang, numero);
+  EXPECT_EQ(rang, 4u);
+  EXPECT_EQ(numero, 3u);  // "c"
+
+  t->ModifierArticle(3, Article("0"));  // "c" moves to the front
+  idx->Suivant(rang, numero);
+  EXPECT_EQ(numero, 0u);
+}
+
+TEST_F(IndexXiTest, FieldErrorsWhenMakingAnIndex) {
+  EXPECT_EQ(MessageDe([&] { t->CreerIndex(false, {QStringLiteral("Inconnu")}, 0); }),
+            "Erreur lors de la création de l'index : Champ \"Inconnu\" inexistant ou infos RTTI non renseignées ! : ");
+  EXPECT_THROW(t->CreerIndex(false, {QStringLiteral("Inconnu")}, 0), EExceptionErreurCreationIndex);
+  EXPECT_EQ(t->Hooks().size(), 3u);  // nothing registered
+}
+
+// A method index whose order can be broken after its articles were placed.
+struct OrdreCasse {
+  bool Inverse = false;
+  bool ToutEgal = false;
+};
+
+TEST_F(IndexXiTest, VerifierIndexMessages) {
+  OrdreCasse o;
+  auto compare = [&o](const TypeArticleTest& A, const TypeArticleTest& B, int32_t) {
+    if (o.ToutEgal) return 0;
+    const int c = CompareStr(QString(A.Nom), QString(B.Nom));
+    return o.Inverse ? -c : c;
+  };
+  auto* unique = t->CreerIndex(true, compare, 0);
+  auto* multiple = t->CreerIndex(false, compare, 0);
+  Creer("b");
+  Creer("a");
+  (void)multiple->NumerosArticles();
+  EXPECT_EQ(MessageDe([&] { unique->VerifierIndex(); }), "(rien)");
+  o.Inverse = true;
+  EXPECT_EQ(MessageDe([&] { unique->VerifierIndex(); }), "Erreur de tri !");
+  o = {false, true};
+  EXPECT_EQ(MessageDe([&] { unique->VerifierIndex(); }), "Erreur de tri (doublon) !");
+  EXPECT_EQ(MessageDe([&] { multiple->VerifierIndex(); }), "Erreur de tri (numéros articles sur tri non unique)");
+
+  int mode = 1;
+  auto* mixte = t->CreerIndexNonUniforme({QStringLiteral("Nom")}, 0, [&mode](const TypeArticleTest& A) {
+    return A.NumeroClasse == 0 ? TypeModeIndexation(mode) : TypeModeIndexation(3 - mode);
+  });
+  (void)mixte->NumerosArticles();
+  t->ModifierArticle(2, Article("b", 1));  // "b" twice: unique (class 0) then non-unique
+  (void)mixte->NumerosArticles();
+  EXPECT_EQ(MessageDe([&] { mixte->VerifierIndex(); }), "(rien)");
+  mode = 2;
+  EXPECT_EQ(MessageDe([&] { mixte->VerifierIndex(); }), "Erreur de tri (mode indexation) !");
+}
+
+// With "xi.checkIndexes" every placing checks the order.
+TEST_F(IndexXiTest, CheckIndexesOptionChecksEveryPlacing) {
+  bool inverse = false;
+  t->CreerIndex(true, [&inverse](const TypeArticleTest& A, const TypeArticleTest& B, int32_t) {
+    const int c = CompareStr(QString(A.Nom), QString(B.Nom));
+    return inverse ? -c : c;
+  }, 0);
+  Creer("a");
+  Creer("b");
+  inverse = true;
+  auto fin = Finally([] { OptionsLibrairies().XiCheckIndexes = false; });
+  EXPECT_EQ(MessageDe([&] { Creer("c"); }), "(rien)");
+  OptionsLibrairies().XiCheckIndexes = true;
+  EXPECT_EQ(MessageDe([&] { Creer("d"); }), "Erreur de tri !");
+}
+
+// The fast comparison of short strings gives the collation's answer.
+TEST(ComparaisonChainesCourtesTest, SameOrderAsTheFrenchCollation) {
+  auto comparer = [](const QString& A, const QString& B) {
+    TypeChaineCourte12 a = A, b = B;
+    return ComparerChainesCourtesRapide(&a, &b, 12);
+  };
+  struct Cas {
+    const char* a;
+    const char* b;
+  };
+  const Cas cas[] = {{"abc", "ABC"}, {"e", "é"},        {"é", "f"},         {"Émile", "emile"}, {"co-op", "coop"},
+                     {"a b", "ab"},  {"6A", "6a"},      {"10", "9"},        {"", "a"},          {"œuf", "oeuf"},
+                     {"Zoé", "zoe"}, {"côte", "coté"},  {"a.b", "ab"},      {"ça", "cz"},       {"e\u0301", "é"},
+                     {"A1", "a 1"}, {"ÿ", "y"},         {"Ärger", "arger"}, {"ab", "abc"},      {"n\u0303", "ñ"}};
+  for (const Cas& c : cas) {
+    const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+    EXPECT_EQ(comparer(a, b), AnsiCompareText(a, b)) << c.a << " / " << c.b;
+    EXPECT_EQ(comparer(b, a), AnsiCompareText(b, a)) << c.b << " / " << c.a;
+  }
+  std::mt19937 alea(5);
+  const QString alphabet = QString::fromUtf8("aAbBeEéÉèêzZ09 -'.œçÇ\u0301ñ");
+  auto tirer = [&] {
+    QString s;
+    const int n = int(alea() % 6);
+    for (int i = 0; i < n; ++i) s += alphabet[int(alea() % uint32_t(alphabet.size()))];
+    return s;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const QString a = tirer(), b = tirer();
+    ASSERT_EQ(comparer(a, b), AnsiCompareText(a, b)) << a.toStdString() << " / " << b.toStdString();
+  }
+}
+
+}  // namespace
