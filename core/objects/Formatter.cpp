@@ -418,6 +418,16 @@ void InitialiserModule_Formatter() {
   B::SerialiserString = &SerialiserParReference<QString, &F::WriteString, &F::ReadString>;
   B::SerialiserTClass = &SerialiserSimple<TClass, &F::WriteTClass, &F::ReadTClass>;
   B::SerialiserGUID = &SerialiserParReference<TGUID, &F::WriteGUID, &F::ReadGUID>;
+  DeclarerMetaInfoFormats({TFSComplet::Instance(), TFSElements::Instance(), TFSDeclarationObjet::Instance(),
+                           TFSTraceInfoInvocation::Instance()});
+}
+
+// Their names must be known before anything naming a format is read.
+void DeclarerMetaInfoFormats(std::initializer_list<TFormatSerialisation> AFormats) {
+  for (TFormatSerialisation f : AFormats) {
+    IPtr<IMetaInfoClasse> m;
+    TSingletonMetaInfo::GetMetaInfoClasse(&f->Classe(), m);
+  }
 }
 
 void FinaliserModule_Formatter() {}

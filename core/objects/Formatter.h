@@ -152,7 +152,15 @@ KVO_INTERFACE(ISerialisableTraceInvocation, IInterface, "{D4A6F564-CD4E-408B-98B
 // state: each is one constant instance (TFSComplet::Instance()).
 class TCustomFormatSerialisation {
  public:
-  virtual const char* Nom() const = 0;
+  // Format classes are known to the meta-information registry by name like
+  // any other class (declared at start-up), though they have no instances
+  // beyond their one constant.
+  static const TClassInfo& StaticClass() {
+    static const TClassInfo info("TCustomFormatSerialisation", &TObjetInterfacable::StaticClass());
+    return info;
+  }
+  virtual const TClassInfo& Classe() const { return StaticClass(); }
+  const char* Nom() const { return Classe().Nom(); }
   virtual void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const = 0;
   virtual void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const = 0;
   // Content only, no meta-information; an object without IInterface is skipped.
@@ -163,35 +171,40 @@ class TCustomFormatSerialisation {
   ~TCustomFormatSerialisation() = default;
 };
 
+// Inside a format class: its class information, parent included, and Classe().
+#define KVO_FORMAT(Name, Parent)                                        \
+ public:                                                                \
+  static const ::kvo::TClassInfo& StaticClass() {                       \
+    static const ::kvo::TClassInfo info(#Name, &Parent::StaticClass()); \
+    return info;                                                        \
+  }                                                                     \
+  const ::kvo::TClassInfo& Classe() const override { return StaticClass(); }
+
 // The whole content (ISerialisable).
 class TFSComplet : public TCustomFormatSerialisation {
- public:
+  KVO_FORMAT(TFSComplet, TCustomFormatSerialisation)
   static TFormatSerialisation Instance();
-  const char* Nom() const override { return "TFSComplet"; }
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
 };
 // The elements only (typed parameters), else as TFSComplet.
 class TFSElements : public TFSComplet {
- public:
+  KVO_FORMAT(TFSElements, TFSComplet)
   static TFormatSerialisation Instance();
-  const char* Nom() const override { return "TFSElements"; }
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
 };
 // The declaration of a network object, else as TFSComplet.
 class TFSDeclarationObjet : public TFSComplet {
- public:
+  KVO_FORMAT(TFSDeclarationObjet, TFSComplet)
   static TFormatSerialisation Instance();
-  const char* Nom() const override { return "TFSDeclarationObjet"; }
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
 };
 // What the trace of an invocation shows; reads nothing.
 class TFSTraceInfoInvocation : public TFSComplet {
- public:
+  KVO_FORMAT(TFSTraceInfoInvocation, TFSComplet)
   static TFormatSerialisation Instance();
-  const char* Nom() const override { return "TFSTraceInfoInvocation"; }
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface*, IFormatter*) const override {}
 };
@@ -263,6 +276,10 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
 };
 
 // Fills the default serialisers of simple types (AttributsType.h).
+// Declares the meta-information of format classes (at start-up, so that
+// their names are known before any reading).
+void DeclarerMetaInfoFormats(std::initializer_list<TFormatSerialisation> AFormats);
+
 void InitialiserModule_Formatter();
 void FinaliserModule_Formatter();
 

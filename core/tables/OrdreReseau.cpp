@@ -229,6 +229,7 @@ TNotificationsReseau::TNotificationsReseau(TInterlocuteur* AInterlocuteur)
 void InitialiserModule_OrdreReseau() {
   DeclarerMetaInfoClasse(&TCommandeReseauComposee::StaticClass());
   DeclarerMetaInfoClasse(&TNotificationsReseau::StaticClass());
+  DeclarerMetaInfoFormats({TFSModeRequete::Instance(), TFSModeReponse::Instance()});
 }
 
 }  // namespace kvo

@@ -41,17 +41,15 @@ KVO_INTERFACE(ISerialisableModeRequete, IInterface, "{3F828176-B7DA-4D94-90E9-EB
 
 // The request data of an order, else the whole object.
 class TFSModeRequete : public TFSComplet {
- public:
+  KVO_FORMAT(TFSModeRequete, TFSComplet)
   static TFormatSerialisation Instance();
-  const char* Nom() const override { return "TFSModeRequete"; }
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
 };
 // The reply data of an order, else the whole object.
 class TFSModeReponse : public TFSComplet {
- public:
+  KVO_FORMAT(TFSModeReponse, TFSComplet)
   static TFormatSerialisation Instance();
-  const char* Nom() const override { return "TFSModeReponse"; }
   void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
   void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
 };

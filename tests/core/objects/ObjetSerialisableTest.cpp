@@ -160,6 +160,21 @@ TEST_F(SerialisationTest, FluxSerialisableKeepsBytesAndPosition) {
   EXPECT_EQ(flux->Bytes(), QByteArray("0123456789"));
 }
 
+// Format classes are declared at start-up: their names resolve, with their parents.
+TEST(FormatsSerialisation, DeclaredAtStartUpByName) {
+  for (TFormatSerialisation f : {TFSComplet::Instance(), TFSElements::Instance(), TFSDeclarationObjet::Instance(),
+                                 TFSTraceInfoInvocation::Instance()}) {
+    IPtr<IMetaInfo> m;
+    TSingletonMetaInfo::GetMetaInfoParNom(QString::fromLatin1(f->Nom()), m);
+    ASSERT_TRUE(m) << f->Nom();
+    IPtr<IMetaInfoClasse> c;
+    TSingletonMetaInfo::GetMetaInfoClasse(&f->Classe(), c);
+    EXPECT_TRUE(MemeObjet(m.get(), c.get())) << f->Nom();
+  }
+  EXPECT_TRUE(TFSElements::StaticClass().InheritsFrom(TFSComplet::StaticClass()));
+  EXPECT_STREQ(TFSElements::Instance()->Nom(), "TFSElements");
+}
+
 TEST(Resultats, DescendantsAjouterAEtDeclencherException) {
   IPtr<IErreur> parent;
   IPtr<IErreur> e1 = TErreur::Creer("e1");
