@@ -11,10 +11,11 @@
 #include "core/objects/Parametres.h"
 #include "core/objects/Resultat.h"
 #include "core/rtl/Modules.h"
-#include "core/tables/Interlocuteur.h"
-#include "core/tables/OrdreReseau.h"
-#include "core/tables/ProxiesServicesInvocables.h"
-#include "core/tables/ResultatsBase.h"
+#include "core/persistence/CommandeModification.h"
+#include "core/persistence/Interlocuteur.h"
+#include "core/persistence/OrdreReseau.h"
+#include "core/persistence/ProxiesServicesInvocables.h"
+#include "core/persistence/ResultatsBase.h"
 
 namespace kvo {
 
@@ -32,6 +33,7 @@ std::span<const TModule> ModulesCore() {
       {"ChaineCourte", &InitialiserModule_ChaineCourte, nullptr},
       {"Interlocuteur", &InitialiserModule_Interlocuteur, &FinaliserModule_Interlocuteur},
       {"OrdreReseau", &InitialiserModule_OrdreReseau, nullptr},
+      {"CommandeModification", &InitialiserModule_CommandeModification, nullptr},
       {"ProxiesServicesInvocables", &InitialiserModule_ProxiesServicesInvocables, nullptr},
       {"ResultatsBase", &InitialiserModule_ResultatsBase, nullptr},
   };

@@ -1,7 +1,7 @@
 #include "core/objects/Parametres.h"
 
 #include "core/rtl/Finally.h"
-#include "core/tables/ExceptionsNet.h"
+#include "core/persistence/ExceptionsNet.h"
 
 namespace kvo {
 

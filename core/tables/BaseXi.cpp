@@ -1,7 +1,7 @@
 #include "core/tables/BaseXi.h"
 
 #include "core/rtl/Exceptions.h"
-#include "core/tables/ProxiesServicesInvocables.h"
+#include "core/persistence/ProxiesServicesInvocables.h"
 
 namespace kvo {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/RamasseMiettes.h"
-#include "core/tables/ExceptionsNet.h"
+#include "core/persistence/ExceptionsNet.h"
 
 namespace kvo {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/objects/BinaryFormatter.h"
 #include "core/objects/RamasseMiettes.h"
 #include "core/objects/Resultat.h"
-#include "core/tables/ExceptionsNet.h"
+#include "core/persistence/ExceptionsNet.h"
 #include "harness/MessageDe.h"
 
 namespace kvo {

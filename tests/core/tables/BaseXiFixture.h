@@ -6,7 +6,7 @@
 
 #include "core/objects/ObjetInterfacable.h"
 #include "core/tables/BaseXi.h"
-#include "core/tables/NetBaseTrans.h"
+#include "core/persistence/NetBaseTrans.h"
 #include "tests/core/tables/TableTest.h"
 
 namespace kvotest {

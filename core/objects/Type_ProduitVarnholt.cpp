@@ -1,0 +1,1 @@
+#include "core/objects/Type_ProduitVarnholt.h"
