@@ -325,6 +325,11 @@ struct TypeXiSearch_ {
   // mask's; the caller stops when the key changes.
   static TypeXiSearch_ InitialiserParCle(TIndexXi* AIndex, const void* AMasque, int32_t ANiveau);
   static TypeXiSearch_ InitialiserParIndex(TIndexXi* AIndex);
+  // The same over a table's numbered index (0: the creation index), the table
+  // being found from its window, which also gives the key; an unknown table or
+  // index gives an ended cursor.
+  static TypeXiSearch_ InitialiserParCleSurIndex(const void* AFenetre, uint32_t ANumIndex, int32_t ANiveau);
+  static TypeXiSearch_ InitialiserSurIndex(const void* AFenetre, uint32_t ANumIndex);
   bool Suivant();
   bool SuivantAvecContenu(void* AArticle);
 };
@@ -333,6 +338,21 @@ struct TypeXiSearch_ {
 using TypeProcedureParcours = bool (*)(void* AParametre);
 using TypeProcedureParcoursObject = std::function<bool(void* AParametre)>;
 bool ConditionToujoursVraie(void* AParametre);
+
+// A plain routine where the method form of a procedure is expected.
+class TAppelRoutine : public TObject {
+  KVO_CLASS(TAppelRoutine, TObject)
+
+ public:
+  explicit TAppelRoutine(TypeProcedureParcours ARoutine) : FRoutine(ARoutine) {}
+  TypeProcedureParcoursObject GetProcedureParcoursObjet() const { return FRoutine; }
+
+ protected:
+  ~TAppelRoutine() override = default;
+
+ private:
+  TypeProcedureParcours FRoutine;
+};
 // Adds 1 to the int32_t that AParametre points to; answers false.
 bool CompterArticle(void* AParametre);
 

@@ -164,6 +164,15 @@ class TXiClientServeur_ : public TXiCourant {
 };
 
 // The window of a typed table: the table in the word just before the record.
+// A cursor that copies each article it reaches into FArticle.
+template <class T>
+struct TypeIter : TypeXiSearch_ {
+  T FArticle{};
+  TypeIter() = default;
+  explicit TypeIter(const TypeXiSearch_& ACurseur) : TypeXiSearch_(ACurseur) {}
+  bool Suivant() { return SuivantAvecContenu(&FArticle); }
+};
+
 template <class T>
 struct TFenetreXi {
   TXiCourant* FTable = nullptr;

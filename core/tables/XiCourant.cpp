@@ -193,6 +193,18 @@ TXiCourant* TableDeFenetre(const void* AFenetre) {
   return t;
 }
 
+TypeXiSearch_ TypeXiSearch_::InitialiserParCleSurIndex(const void* AFenetre, uint32_t ANumIndex, int32_t ANiveau) {
+  TXiCourant* table = TableDeFenetre(AFenetre);
+  TIndexXi* index = table ? table->IndexDeNumero(ANumIndex) : nullptr;
+  return index ? InitialiserParCle(index, AFenetre, ANiveau) : TypeXiSearch_{};
+}
+
+TypeXiSearch_ TypeXiSearch_::InitialiserSurIndex(const void* AFenetre, uint32_t ANumIndex) {
+  TXiCourant* table = TableDeFenetre(AFenetre);
+  TIndexXi* index = table ? table->IndexDeNumero(ANumIndex) : nullptr;
+  return index ? InitialiserParIndex(index) : TypeXiSearch_{};
+}
+
 namespace {
 TIndexXi* Index(TXiCourant* ATable, uint32_t AIndex) { return ATable ? ATable->IndexDeNumero(AIndex) : nullptr; }
 }  // namespace

@@ -46,6 +46,9 @@ class TXiCourant : public TXi {
   uint32_t ChercherCourant(TIndexXi* AIndex);
   void SauverCourant() { PileSauvegarde.push_back(NumArticleCourant); }
   bool RestaurerCourant();
+  // Saves kept for callers that do not use the position again.
+  void SauverCourantInutile() { SauverCourant(); }
+  bool RestaurerCourantInutile() { return RestaurerCourant(); }
 
   // --- current-article writes ---
   bool CreerArticleCourant();

@@ -187,3 +187,37 @@ TEST_F(XiCourantTest, ProceduralInterfaceOverTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cursors over numbered indexes reached from the window, the typed iterator,
+// and a plain routine given where the method form is expected.
+TEST_F(XiCourantTest, CursorsFromTheWindowAndTypedIterator) {
+  Remplir({"m", "k", "n", "z"});
+  Fenetre() = Article("m");
+  TypeIter<TypeArticleTest> it(TypeXiSearch_::InitialiserParCleSurIndex(&Fenetre(), 2, 0));
+  std::vector<QString> noms;
+  while (it.Suivant()) noms.push_back(Nom(it.FArticle));
+  EXPECT_EQ(noms, (std::vector<QString>{"m", "n", "z"}));
+
+  int n = 0;
+  for (TypeXiSearch_ s = TypeXiSearch_::InitialiserSurIndex(&Fenetre(), 0); s.Suivant();) ++n;
+  EXPECT_EQ(n, 4);
+  EXPECT_FALSE(TypeXiSearch_::InitialiserSurIndex(&Fenetre(), 9).Suivant());  // no such index
+  EXPECT_FALSE(TypeXiSearch_::InitialiserSurIndex(nullptr, 0).Suivant());
+
+  Owned<TAppelRoutine> compter(Create<TAppelRoutine>(&CompterArticle));
+  int compte = 0;
+  EXPECT_FALSE(t->ParcourirCourant(t->FIndexParNom, compter->GetProcedureParcoursObjet(), &compte, nullptr, nullptr,
+                                   false));
+  EXPECT_EQ(compte, 4);
+
+  t->AccederParNumero(2);
+  t->SauverCourantInutile();
+  t->AccederParNumero(3);
+  EXPECT_TRUE(t->RestaurerCourantInutile());
+  EXPECT_EQ(t->NumeroArticleCourant(), 2u);
+  EXPECT_FALSE(t->RestaurerCourantInutile());
+}
+
+}  // namespace
