@@ -67,14 +67,7 @@ QString TCustomCollectable::TracerElements(bool AComplet, TCustomTraceur* ATrace
 
 QString TCustomCollectable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return QString();
-  TCustomTraceur* t = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
-  QString r = t->TracerDebutParagraphe(QStringLiteral("classe"), ClassName());
-  t->SetIndentation(t->Indentation() + 1);
-  r += TracerAttributs(t);
-  r += TracerElements(AComplet, t);
-  t->SetIndentation(t->Indentation() - 1);
-  r += t->TracerFinParagraphe(QStringLiteral("classe"));
-  return r;
+  return TCustomTracable::TracerClasse(this, ClassName(), AComplet, ATraceur);
 }
 
 QString TCustomCollectable::TraceDebug() { return GetTraceActive() ? Tracer(false, nullptr) : QString(); }

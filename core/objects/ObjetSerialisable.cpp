@@ -294,14 +294,7 @@ QString TSerializable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
 
 QString TSerializable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return QString();
-  TCustomTraceur* t = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
-  QString r = t->TracerDebutParagraphe(QStringLiteral("classe"), ClassName());
-  t->SetIndentation(t->Indentation() + 1);
-  r += TracerAttributs(t);
-  r += TracerElements(AComplet, t);
-  t->SetIndentation(t->Indentation() - 1);
-  r += t->TracerFinParagraphe(QStringLiteral("classe"));
-  return r;
+  return TCustomTracable::TracerClasse(this, ClassName(), AComplet, ATraceur);
 }
 
 QString TSerializable::TraceDebug() { return GetTraceActive() ? Tracer(false, nullptr) : QString(); }

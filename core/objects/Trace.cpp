@@ -129,11 +129,16 @@ void TTraceurParDefaut::FinaliserClasse() {
 
 QString TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!FTraceActive) return QString();
+  return TracerClasse(this, ClassName(), AComplet, ATraceur);
+}
+
+QString TCustomTracable::TracerClasse(ITracable* AObjet, const QString& AClasse, bool AComplet,
+                                      TCustomTraceur* ATraceur) {
   TCustomTraceur* t = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
-  QString r = t->TracerDebutParagraphe(QStringLiteral("classe"), ClassName());
+  QString r = t->TracerDebutParagraphe(QStringLiteral("classe"), AClasse);
   t->SetIndentation(t->Indentation() + 1);
-  r += TracerAttributs(t);
-  r += TracerElements(AComplet, t);
+  r += AObjet->TracerAttributs(t);
+  r += AObjet->TracerElements(AComplet, t);
   t->SetIndentation(t->Indentation() - 1);
   r += t->TracerFinParagraphe(QStringLiteral("classe"));
   return r;

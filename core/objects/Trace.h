@@ -131,6 +131,8 @@ class TCustomTracable : public TObjetInterfacable, public ITracable {
   QString TraceDebug() override { return QString(); }
 
   static QString TraceInstance(IInterface* AInstance, bool AComplet, TCustomTraceur* ATraceur);
+  // The paragraph of Tracer for any traceable object (default tracer when nil).
+  static QString TracerClasse(ITracable* AObjet, const QString& AClasse, bool AComplet, TCustomTraceur* ATraceur);
 
  protected:
   ~TCustomTracable() override = default;
