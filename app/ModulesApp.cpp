@@ -2,8 +2,11 @@
 // with an initialisation or finalisation declares its functions in its header
 // and is listed here.
 #include "app/base/ApplicationVarnholt.h"
+#include "app/base/InformationApplication.h"
 #include "app/base/Registre.h"
 #include "app/base/ServicesApplication.h"
+#include "app/users/NetFormatterBaseUtilisateurs.h"
+#include "core/persistence/Persistable.h"
 #include "core/rtl/Modules.h"
 
 namespace kvo {
@@ -13,6 +16,9 @@ std::span<const TModule> ModulesApp() {
       {"ServicesApplication", &InitialiserModule_ServicesApplication, &FinaliserModule_ServicesApplication},
       {"Registre", nullptr, &FinaliserModule_Registre},
       {"ApplicationVarnholt", nullptr, &FinaliserModule_ApplicationVarnholt},
+      {"NetFormatterBaseUtilisateurs", &InitialiserModule_NetFormatterBaseUtilisateurs, nullptr},
+      {"InformationApplication", &InitialiserModule_InformationApplication, nullptr},
+      {"ModeCommitApplication", &InitialiserModule_ModeCommitApplication, nullptr},
   };
   return modules;
 }

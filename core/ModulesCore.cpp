@@ -12,6 +12,7 @@
 #include "core/objects/Resultat.h"
 #include "core/rtl/Modules.h"
 #include "core/persistence/CommandeModification.h"
+#include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/Interlocuteur.h"
 #include "core/persistence/OrdreReseau.h"
 #include "core/persistence/ProxiesServicesInvocables.h"
@@ -26,6 +27,7 @@ std::span<const TModule> ModulesCore() {
       {"Formatter", &InitialiserModule_Formatter, &FinaliserModule_Formatter},
       {"ObjetSerialisable", &InitialiserModule_ObjetSerialisable, nullptr},
       {"Resultat", &InitialiserModule_Resultat, nullptr},
+      {"ExceptionsNet", &InitialiserModule_ExceptionsNet, nullptr},
       {"MethodesValeurs", &InitialiserModule_MethodesValeurs, nullptr},
       {"Parametres", &InitialiserModule_Parametres, nullptr},
       {"ArrayOfNumero", &InitialiserModule_ArrayOfNumero, nullptr},

@@ -7,10 +7,17 @@
 
 #include "core/rtl/Format.h"
 #include "core/rtl/LittleEndian.h"
+#include "core/persistence/CommandeModification.h"
 #include "core/persistence/ExceptionsNet.h"
+#include "core/persistence/FichierReseau.h"
 #include "core/persistence/FichierVerrouille.h"
+#include "core/persistence/NetFichier.h"
+#include "core/persistence/SqueletteNetFichier.h"
+#include "core/rtl/Finally.h"
 
 namespace kvo {
+
+TFormatSerialisation TNetFormatter::FormatCommandes() { return TFSFichierCommandes::Instance(); }
 
 namespace {
 
@@ -132,13 +139,27 @@ void TNetDatabaseFormatter::LireEnteteFichier(IPtr<IErreur>& AErreur) {
   if (ReadBuffer(octets, TailleEnteteNetFichier) < 0) LeverErreurEntete();
   FEnteteNetFichier = EnteteNetFichierDepuisOctets(octets);
   if (Classe()->GestionEnteteNetBase() && ReadLongInt(FEnteteNetBase.NombreNetDonnees) < 0) LeverErreurEntete();
-  if (!EstFichierParametres()) return;
+  if (FConstructeur)
+    FConstructeur->GererEnteteFichier(FEnteteNetFichier, Classe()->GestionEnteteNetBase(), FEnteteNetBase);
+  else if (FSurEnteteLu)
+    FSurEnteteLu(FEnteteNetFichier);
+  const int64_t debutMarqueur = GetStream()->Position();
+  bool avecParametres = EstFichierParametres();
+  if (FConstructeur && !avecParametres) {
+    // A scan does not know the file's role: the marker tells.
+    QString m;
+    avecParametres = ReadString(m) >= 0 && m == "PARAM";
+    GetStream()->SetPosition(debutMarqueur);
+  }
+  if (!avecParametres) return;
   QString marqueur;
   if (ReadString(marqueur) < 0 || marqueur != "PARAM") LeverErreurEntete();
   const QString message = Format("LireEnteteFichier %s : Erreur chargement", {FNomFichier});
   const int32_t taille = LireTailleSection(message);
   const int64_t debut = GetStream()->Position();
-  if (FLireParametres)
+  if (FConstructeur)
+    FConstructeur->GererParametresBase(this, uint64_t(debutMarqueur), uint64_t(debut - debutMarqueur), uint64_t(taille));
+  else if (FLireParametres)
     AErreur = FLireParametres(this);
   else
     GetStream()->SetPosition(debut + taille);
@@ -167,11 +188,19 @@ void TNetDatabaseFormatter::LireNetDonnee(TypeEnteteNetDonnee& AEntete, const TL
                                           IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   AEntete = {};
+  const int64_t positionTete = GetStream()->Position();
   const bool tete = ReadString(AEntete.NomDonnee) >= 0 && ReadString(AEntete.NomDeLaClasse) >= 0;
   const QString message = Format("Différence de taille écrite et lue de la netdonnee %s", {AEntete.NomDonnee});
   if (!tete) throw EExceptionLectureStream(message);
   const int32_t taille = LireTailleSection(message);
   const int64_t debut = GetStream()->Position();
+  if (FConstructeur) {
+    FConstructeur->GererNetDonnee(this, AEntete.NomDonnee, uint64_t(positionTete), uint64_t(debut - positionTete),
+                                  uint64_t(taille));
+    ++FNbNetDonneesLues;
+    VerifierConsommation(debut, taille, message);
+    return;
+  }
   bool connue = false;
   try {
     connue = ALire && ALire(AEntete, this);
@@ -191,9 +220,12 @@ void TNetDatabaseFormatter::LireNetDonnee(TypeEnteteNetDonnee& AEntete, const TL
 void TNetDatabaseFormatter::LireCommande(const TEcritureSection& ALire, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   const QString message = Format("LireCommande %s : Erreur chargement", {FNomFichier});
+  const int64_t positionTaille = GetStream()->Position();
   const int32_t taille = LireTailleSection(message);
   const int64_t debut = GetStream()->Position();
-  if (ALire)
+  if (FConstructeur)
+    FConstructeur->GererCommande(this, uint64_t(positionTaille), 4, uint64_t(taille));
+  else if (ALire)
     ALire(this);
   else
     GetStream()->SetPosition(debut + taille);
@@ -275,13 +307,96 @@ void TNetDatabaseFormatter::EcrireCommande(const TEcritureSection& AEcrire, IPtr
   }
 }
 
+TSqueletteNetFichier* TNetDatabaseFormatter::CreerSquelette() {
+  TStream* flux = GetStream();
+  const int64_t position = flux->Position();
+  Owned<TSqueletteNetFichier> squelette(Create<TSqueletteNetFichier>());
+  Owned<TConstructeurSquelette> constructeur(Create<TConstructeurSquelette>(squelette.get()));
+  TConstructeurSquelette* precedent = FConstructeur;
+  FConstructeur = constructeur.get();
+  auto fin = Finally([&] {
+    FConstructeur = precedent;
+    flux->SetPosition(position);
+  });
+  flux->SetPosition(0);
+  IPtr<IErreur> erreur;
+  LireEnteteFichier(erreur);
+  TypeEnteteNetDonnee entete;
+  for (;;) {
+    constructeur->FPositionSignature = uint64_t(flux->Position());
+    if (!NetDonneeSuivante()) break;
+    LireNetDonnee(entete, {}, erreur);
+  }
+  for (;;) {
+    constructeur->FPositionSignature = uint64_t(flux->Position());
+    if (!CommandeSuivante()) break;
+    LireCommande({}, erreur);
+  }
+  return squelette.release();
+}
+
+void TNetDatabaseFormatter::EcrireDepuisSquelette(TSqueletteNetFichier* ASquelette, IFormatter* AFormatter,
+                                                  const QStringList& ANomsExclus) {
+  TStream* source = GetStream();
+  TStream* cible = AFormatter->GetStream();
+  const int64_t position = source->Position();
+  auto fin = Finally([&] { source->SetPosition(position); });
+  auto exclu = [&](const TElementSquelette* e) {
+    return e->Genre() == TypeGenreElementSquelette::GES_NetDonnee && ANomsExclus.contains(e->Nom(), Qt::CaseSensitive);
+  };
+  uint8_t octets[TailleEnteteNetFichier];
+  EnteteNetFichierEnOctets(ASquelette->FEnteteNetFichier, octets);
+  IPtr<IBinaryFormatter> binaire = Supports<IBinaryFormatter>(AFormatter);
+  const int32_t ecrits = binaire ? binaire->WriteBuffer(octets, TailleEnteteNetFichier)
+                                 : int32_t(cible->Write(octets, TailleEnteteNetFichier));
+  if (ecrits != TailleEnteteNetFichier) LeverEchecEcritureFichier();
+  if (ASquelette->FGestionEnteteNetBase) {
+    // The units actually copied: a name given that the file does not hold
+    // must not lower the count.
+    int32_t retires = 0;
+    for (int32_t i = 0; i < ASquelette->GetNombreElements(); ++i)
+      if (exclu(ASquelette->GetElement(i))) ++retires;
+    if (AFormatter->WriteLongInt(ASquelette->FEnteteNetBase.NombreNetDonnees - retires) < 0) LeverEchecEcritureFichier();
+  }
+  for (int32_t i = 0; i < ASquelette->GetNombreElements(); ++i) {
+    const TElementSquelette* e = ASquelette->GetElement(i);
+    if (exclu(e) || e->Taille() == 0) continue;
+    source->SetPosition(int64_t(e->Debut()));
+    cible->CopyFrom(*source, int64_t(e->Taille()));
+  }
+}
+
+int32_t TNetDatabaseFormatter::LireTailleParametres() {
+  TStream* flux = GetStream();
+  const int64_t position = flux->Position();
+  int32_t taille = 0;
+  SetWithExceptions(true);
+  try {
+    flux->SetPosition(Classe()->GestionEnteteNetBase() ? TailleEnteteNetFichier + 4 : TailleEnteteNetFichier);
+    QString marqueur;
+    ReadString(marqueur);
+    if (marqueur == "PARAM") ReadLongInt(taille);
+  } catch (...) {
+    // No readable settings section: 0 says so.
+    taille = 0;
+  }
+  SetWithExceptions(false);
+  flux->SetPosition(position);
+  return taille;
+}
+
+TNetFormatterClass TListeNetFormatterClass::GetNetFormatterLecture(TNetFichier* ANetFichier) {
+  if (!ANetFichier || !ANetFichier->Fichier()) return nullptr;
+  return ChercherNetFormatterLecture(ANetFichier->Fichier()->Formatter(), ANetFichier->Suffixe());
+}
+
 void TListeNetFormatterClass::AfterConstruction() {
   inherited::AfterConstruction();
   RemplirListeFormatters();
 }
 
 TNetFormatterClass TListeNetFormatterClass::ChercherNetFormatterLecture(IFormatter* AFormatter,
-                                                                       const QString& ASuffixe) const {
+                                                                       const QString& ASuffixe) {
   uint16_t signature = 0;
   TStream* flux = AFormatter->GetStream();
   if (flux && flux->Size() >= 2) {
@@ -298,7 +413,7 @@ TNetFormatterClass TListeNetFormatterClass::ChercherNetFormatterLecture(IFormatt
 
 int32_t TListeNetFormatterClass::InfosVersionFormatter(IFormatter* AFormatter, const QString& ASuffixe,
                                                        TNetFormatterClass& AClasse, TypeVersion& AVersion,
-                                                       TypeProduitVarnholt& AProduit) const {
+                                                       TypeProduitVarnholt& AProduit) {
   AVersion = {};
   AClasse = ChercherNetFormatterLecture(AFormatter, ASuffixe);
   if (!AClasse) return -1;
@@ -311,7 +426,7 @@ int32_t TListeNetFormatterClass::InfosVersionFormatter(IFormatter* AFormatter, c
 }
 
 int32_t TListeNetFormatterClass::InfosVersionNomFichier(const QString& ANomFichier, TNetFormatterClass& AClasse,
-                                                        TypeVersion& AVersion, TypeProduitVarnholt& AProduit) const {
+                                                        TypeVersion& AVersion, TypeProduitVarnholt& AProduit) {
   AVersion = {};
   AClasse = nullptr;
   QFileInfo info(ANomFichier);

@@ -28,12 +28,18 @@
 #include <functional>
 #include <vector>
 
+#include <QStringList>
+
 #include "core/objects/BinaryFormatter.h"
 #include "core/objects/Resultat.h"
 #include "core/objects/Type_ProduitVarnholt.h"
 #include "core/objects/Version.h"
 
 namespace kvo {
+
+class TNetFichier;
+class TSqueletteNetFichier;
+class TConstructeurSquelette;
 
 struct TypeEnteteNetFichier {
   uint16_t Signature = 0;
@@ -76,6 +82,8 @@ class TClasseNetFormatter : public TClassInfo {
   virtual uint16_t GetSignature() const = 0;
   // True: the count of "DATA" sections follows the header.
   virtual bool GestionEnteteNetBase() const = 0;
+  // The serialisation format of the commands appended to the file.
+  virtual TFormatSerialisation GetFormatCommandes() const = 0;
   // A formatter of this class over AStream (not owned), exceptions off.
   virtual TNetFormatter* CreerDepuisStream(TStream* AStream, TEncodage AEncodage) const = 0;
 };
@@ -94,6 +102,7 @@ class TMetaClasseNetFormatter : public TClasseNetFormatter {
   TypeProduitVarnholt GetProduitVarnholt() const override { return T::ProduitVarnholt(); }
   uint16_t GetSignature() const override { return T::Signature(); }
   bool GestionEnteteNetBase() const override { return T::AvecEnteteNetBase(); }
+  TFormatSerialisation GetFormatCommandes() const override { return T::FormatCommandes(); }
   TNetFormatter* CreerDepuisStream(TStream* AStream, TEncodage AEncodage) const override;
 };
 
@@ -142,6 +151,8 @@ class TNetFormatter : public TBinaryFormatter {
   static TypeProduitVarnholt ProduitVarnholt() { return TypeProduitVarnholt::PVH_NONASSIGNE; }
   static uint16_t Signature() { return 0; }
   static bool AvecEnteteNetBase() { return true; }
+  // The current commands format.
+  static TFormatSerialisation FormatCommandes();
 
  protected:
   ~TNetFormatter() override = default;
@@ -174,6 +185,12 @@ class TNetDatabaseFormatter : public TNetFormatter {
     FLireParametres = std::move(ALire);
   }
   bool EstFichierParametres() const { return bool(FEcrireParametres) || bool(FLireParametres); }
+  // Called with the header as soon as it is read (not while scanning), before the settings.
+  void SetSurEnteteLu(std::function<void(const TypeEnteteNetFichier&)> ASurEnteteLu) {
+    FSurEnteteLu = std::move(ASurEnteteLu);
+  }
+  // The base's writing version, as given by SetFichier.
+  const TypeVersion& VersionEcriture() const { return FVersionEcriture; }
 
   const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
   const TypeEnteteNetBase& EnteteNetBase() const { return FEnteteNetBase; }
@@ -198,6 +215,22 @@ class TNetDatabaseFormatter : public TNetFormatter {
   int64_t ReserverTaille();
   void EcrireTailleReservee(int64_t APosition);
 
+  // Scanning: while a builder is set, the reading operations hand it each
+  // element and skip the contents instead of reading them (the callbacks
+  // are not called). Not owned; nil stops it.
+  void SetConstructeurSquelette(TConstructeurSquelette* AConstructeur) { FConstructeur = AConstructeur; }
+  // The table of contents of the whole stream (the caller owns it); the
+  // position is kept. Raises what the scan raises.
+  TSqueletteNetFichier* CreerSquelette();
+  // Copies this stream into AFormatter's, leaving out the data units named
+  // in ANomsExclus (exact names): the header, then the count of the units
+  // actually copied, then every other element's bytes. The position is kept.
+  void EcrireDepuisSquelette(TSqueletteNetFichier* ASquelette, IFormatter* AFormatter,
+                             const QStringList& ANomsExclus);
+  // The byte size of the settings section, 0 when the stream has none (or
+  // anything cannot be read). The position is kept.
+  int32_t LireTailleParametres();
+
   static bool EstConcerne(TNetFormatterClass AClasse, uint16_t ASignature, const QString&, IFormatter*) {
     return ASignature == AClasse->GetSignature();
   }
@@ -218,6 +251,8 @@ class TNetDatabaseFormatter : public TNetFormatter {
   TypeVersion FVersionEcriture;
   int32_t FNombreNetDonneesAEcrire = 0;
   TTraitementParametres FEcrireParametres, FLireParametres;
+  TConstructeurSquelette* FConstructeur = nullptr;  // not owned
+  std::function<void(const TypeEnteteNetFichier&)> FSurEnteteLu;
 };
 
 template <class T>
@@ -225,28 +260,43 @@ TNetFormatter* TMetaClasseNetFormatter<T>::CreerDepuisStream(TStream* AStream, T
   return Create<T>(AStream, AEncodage);
 }
 
+// The formatter classes able to read or write the files of one product.
+KVO_INTERFACE(IListeNetFormatterClass, IInterface, "{C3A1F0D2-7B5E-4E19-8F6A-2D4B9E0C7A13}")
+  virtual TNetFormatterClass GetNetFormatterEcriture() = 0;
+  // The reader of the file's open image, by its suffix; nil for none (or
+  // when the file is not open).
+  virtual TNetFormatterClass GetNetFormatterLecture(TNetFichier* ANetFichier) = 0;
+  // The signature is 0 unless the stream holds 2 bytes; the first reader
+  // that accepts it, nil for none. The position is kept.
+  virtual TNetFormatterClass ChercherNetFormatterLecture(IFormatter* AFormatter, const QString& ASuffixe) = 0;
+  // 1 with the header's version, -1 without a reader or with an unreadable
+  // header. The position is kept.
+  virtual int32_t InfosVersionFormatter(IFormatter* AFormatter, const QString& ASuffixe, TNetFormatterClass& AClasse,
+                                        TypeVersion& AVersion, TypeProduitVarnholt& AProduit) = 0;
+  // As InfosVersionFormatter on a file opened read-only; -3 when it is
+  // missing, -2 when it cannot be opened or read.
+  virtual int32_t InfosVersionNomFichier(const QString& ANomFichier, TNetFormatterClass& AClasse,
+                                         TypeVersion& AVersion, TypeProduitVarnholt& AProduit) = 0;
+};
+
 // The reader and writer classes of one product. Detached: freed by its last
 // release. RemplirListeFormatters fills both once, at creation.
-class TListeNetFormatterClass : public TObjetInterfacable {
+class TListeNetFormatterClass : public TObjetInterfacable, public IListeNetFormatterClass {
   KVO_CLASS(TListeNetFormatterClass, TObjetInterfacable)
+  KVO_IMPLEMENTS(IListeNetFormatterClass)
 
  public:
   TListeNetFormatterClass() : TObjetInterfacable(true) {}
   void AfterConstruction() override;
 
-  TNetFormatterClass GetNetFormatterEcriture() const { return FNetFormatterEcriture; }
+  TNetFormatterClass GetNetFormatterEcriture() override { return FNetFormatterEcriture; }
+  TNetFormatterClass GetNetFormatterLecture(TNetFichier* ANetFichier) override;
   const std::vector<TNetFormatterClass>& NetFormattersClassLecture() const { return FNetFormattersClassLecture; }
-  // The signature is 0 unless the stream holds 2 bytes; the first reader
-  // that accepts it, nil for none. The position is kept.
-  TNetFormatterClass ChercherNetFormatterLecture(IFormatter* AFormatter, const QString& ASuffixe) const;
-  // 1 with the header's version, -1 without a reader or with an unreadable
-  // header. The position is kept.
+  TNetFormatterClass ChercherNetFormatterLecture(IFormatter* AFormatter, const QString& ASuffixe) override;
   int32_t InfosVersionFormatter(IFormatter* AFormatter, const QString& ASuffixe, TNetFormatterClass& AClasse,
-                                TypeVersion& AVersion, TypeProduitVarnholt& AProduit) const;
-  // As InfosVersionFormatter on a file opened read-only; -3 when it is
-  // missing, -2 when it cannot be opened or read.
+                                TypeVersion& AVersion, TypeProduitVarnholt& AProduit) override;
   int32_t InfosVersionNomFichier(const QString& ANomFichier, TNetFormatterClass& AClasse, TypeVersion& AVersion,
-                                 TypeProduitVarnholt& AProduit) const;
+                                 TypeProduitVarnholt& AProduit) override;
 
  protected:
   ~TListeNetFormatterClass() override = default;

@@ -30,13 +30,6 @@ class TInstanciateurExceptionSerialisable : public TObjetInterfacable, public II
   TFabrique FFabrique;
 };
 
-template <class E>
-Exception* CreerException() {
-  if constexpr (std::is_constructible_v<E, IPtr<IResultat>>)
-    return new E(IPtr<IResultat>());
-  else
-    return new E(QString());
-}
 }  // namespace
 
 // --- TResultat
@@ -176,19 +169,15 @@ void EResultat::DeserialiserTout(IFormatter* AFormatter, TFormatSerialisation AF
   if (FResultat) SetMessage(FResultat->GetStrMessage());
 }
 
-template <class E>
-IPtr<IMetaInfoClasse> DeclarerMetaInfoException() {
+IPtr<IMetaInfoClasse> DeclarerMetaInfoException(TClass AClasse, TFabriqueException AFabrique) {
   TSingletonMetaInfo::EntrerSectionCritique();
   auto fin = Finally([] { TSingletonMetaInfo::SortirSectionCritique(); });
   IPtr<IMetaInfoClasse> m;
-  TSingletonMetaInfo::GetMetaInfoClasse(&E::StaticClass(), m);
+  TSingletonMetaInfo::GetMetaInfoClasse(AClasse, m);
   if (m && !Supports<IInstanciateurException>(m))
-    m->AjouterInterface(IInstanciateurException::IID, Create<TInstanciateurExceptionSerialisable>(&CreerException<E>));
+    m->AjouterInterface(IInstanciateurException::IID, Create<TInstanciateurExceptionSerialisable>(AFabrique));
   return m;
 }
-template IPtr<IMetaInfoClasse> DeclarerMetaInfoException<EExceptionSerialisable>();
-template IPtr<IMetaInfoClasse> DeclarerMetaInfoException<EResultat>();
-template IPtr<IMetaInfoClasse> DeclarerMetaInfoException<EResultatAnnulation>();
 
 void InitialiserModule_Resultat() {
   DeclarerMetaInfoException<EResultat>();

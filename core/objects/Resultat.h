@@ -216,9 +216,24 @@ class EResultatAnnulation : public EResultat {
 };
 
 // The meta-information of a serialisable exception class, with its
-// instantiator (which builds it with an empty message).
+// instantiator (which builds it with an empty message), so that a reader
+// rebuilds the exception with its own class. Units that declare exception
+// classes call it from their initialisation.
+using TFabriqueException = Exception* (*)();
+IPtr<IMetaInfoClasse> DeclarerMetaInfoException(TClass AClasse, TFabriqueException AFabrique);
+
 template <class E>
-IPtr<IMetaInfoClasse> DeclarerMetaInfoException();
+Exception* CreerExceptionVide() {
+  if constexpr (std::is_constructible_v<E, IPtr<IResultat>>)
+    return new E(IPtr<IResultat>());
+  else
+    return new E(QString());
+}
+
+template <class E>
+IPtr<IMetaInfoClasse> DeclarerMetaInfoException() {
+  return DeclarerMetaInfoException(&E::StaticClass(), &CreerExceptionVide<E>);
+}
 
 void InitialiserModule_Resultat();
 

@@ -1,7 +1,5 @@
 #include "core/persistence/CommandeModification.h"
 
-#include <QHash>
-
 #include "core/rtl/Finally.h"
 #include "core/rtl/Format.h"
 #include "core/persistence/Interlocuteur.h"
@@ -24,13 +22,79 @@ IPtr<IBinaryFormatter> Binaire(IFormatter* AFormatter) {
   return b;
 }
 
-// Alias name -> class of the commands, filled by the module.
-QHash<QString, const TClasseOrdreReseau*>& ClassesDAlias() {
-  static QHash<QString, const TClasseOrdreReseau*> classes;
-  return classes;
+// The class a CMD record names: an alias, or a command class by its own name.
+const TClasseOrdreReseau* ClasseDeCommande(const QString& ANom) {
+  // Links the aliases again should the registry have been emptied since start-up.
+  DeclarerMetaInfoClasse(&TCommandeModificationArticle::StaticClass());
+  DeclarerMetaInfoClasse(&TCommandeModificationParametreBase::StaticClass());
+  IPtr<IMetaInfo> m;
+  TSingletonMetaInfo::GetMetaInfoParNom(ANom, m);
+  if (!m) return nullptr;
+  IPtr<IMetaInfoClasse> mc;
+  if (IPtr<IDelegueAliasCommande> d = Supports<IDelegueAliasCommande>(m))
+    mc = d->GetMetaInfoClasseAliasee();
+  else
+    mc = Supports<IMetaInfoClasse>(m);
+  TClass classe = mc ? mc->GetClasse() : nullptr;
+  // Any other class named in a file is refused: only commands are built here.
+  if (!classe || !classe->InheritsFrom(TCommandeModification::StaticClass())) return nullptr;
+  return dynamic_cast<const TClasseOrdreReseau*>(classe);
+}
+
+// The name a CMD record gives a command: its class's alias, else its class.
+QString NomEnregistre(TCommandeModification* ACommande) {
+  IPtr<IMetaInfoClasse> m = DeclarerMetaInfoClasse(&ACommande->ClassType());
+  if (IPtr<IDelegueAvecAliasCommande> d = Supports<IDelegueAvecAliasCommande>(m))
+    if (IPtr<IMetaInfo> alias = d->GetMetaInfoAlias()) return alias->GetNom();
+  return m->GetNom();
 }
 
 }  // namespace
+
+// --- aliases
+
+IPtr<IMetaInfo> TDelegueAvecAliasCommande::GetMetaInfoAlias() {
+  return Supports<IMetaInfo>(FLien->GetSourceDe(IDelegueAliasCommande::IID));
+}
+
+IPtr<IMetaInfoClasse> TDelegueAliasCommande::GetMetaInfoClasseAliasee() {
+  return Supports<IMetaInfoClasse>(FLien->GetSourceDe(IDelegueAvecAliasCommande::IID));
+}
+
+IPtr<IMetaInfoClasse> TClasseCommandeModification::DeclarerMetaInfoClasse() const {
+  TSingletonMetaInfo::EntrerSectionCritique();
+  auto fin = Finally([] { TSingletonMetaInfo::SortirSectionCritique(); });
+  IPtr<IMetaInfoClasse> m = TClasseOrdreReseau::DeclarerMetaInfoClasse();
+  if (!m || Supports<IDelegueAvecAliasCommande>(m)) return m;
+  IPtr<IMetaInfo> alias = GetMetaInfoAlias();
+  // An alias already standing for another class is left to it.
+  if (!alias || Supports<IDelegueAliasCommande>(alias)) return m;
+  IPtr<ILienInterfaces> lienClasse, lienAlias;
+  {
+    // The links free their set once both have gone.
+    auto* liens = Create<TReferencementMutuelDInterfaces>();
+    lienClasse = liens->Lien(IDelegueAvecAliasCommande::IID);
+    lienAlias = liens->Lien(IDelegueAliasCommande::IID);
+  }
+  lienClasse->SetSource(m.get());
+  lienAlias->SetSource(alias.get());
+  // Detached delegates: a refused extension frees itself at its last release.
+  alias->AjouterInterface(IDelegueAliasCommande::IID, Create<TDelegueAliasCommande>(lienAlias));
+  m->AjouterInterface(IDelegueAvecAliasCommande::IID, Create<TDelegueAvecAliasCommande>(lienClasse));
+  return m;
+}
+
+IPtr<IMetaInfo> TCommandeModificationArticle::MetaInfoAlias() {
+  IPtr<IMetaInfo> m;
+  TSingletonMetaInfo::GetMetaInfo("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"_guid, QStringLiteral("MA"), m);
+  return m;
+}
+
+IPtr<IMetaInfo> TCommandeModificationParametreBase::MetaInfoAlias() {
+  IPtr<IMetaInfo> m;
+  TSingletonMetaInfo::GetMetaInfo("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"_guid, QStringLiteral("MP"), m);
+  return m;
+}
 
 // --- formats
 
@@ -332,7 +396,7 @@ void EcrireEnregistrementCommande(IFormatter* AFormatter, TCommandeModification*
   const int64_t positionTaille = flux->Position();
   AFormatter->WriteInteger(0);
   const int64_t debut = flux->Position();
-  AFormatter->WriteString(ACommande->NomAlias());
+  AFormatter->WriteString(NomEnregistre(ACommande));
   AFormat->SerialiserInterface(static_cast<ISerialisableFichierCommandes*>(ACommande), AFormatter);
   const int64_t fin = flux->Position();
   flux->SetPosition(positionTaille);
@@ -354,9 +418,11 @@ TCommandeModification* LireEnregistrementCommande(IFormatter* AFormatter, TForma
     const int64_t debut = flux->Position();
     QString alias;
     Verifier(AFormatter->ReadString(alias));
-    const TClasseOrdreReseau* classe = ClassesDAlias().value(alias.toUpper());
+    const TClasseOrdreReseau* classe = ClasseDeCommande(alias);
     if (!classe) throw EExceptionLectureFichier();
+    // An abstract class builds nothing.
     commande = static_cast<TCommandeModification*>(classe->CreerOrdre(nullptr));
+    if (!commande) throw EExceptionLectureFichier();
     commande->SetEstTemporaire(false);
     AFormat->DeserialiserInterface(static_cast<ISerialisableFichierCommandes*>(commande), AFormatter);
     if (flux->Position() - debut != taille) throw EExceptionLectureFichier();
@@ -389,13 +455,9 @@ void RejouerCommandes(IFormatter* AFormatter, TFormatSerialisation AFormat, cons
 }
 
 void InitialiserModule_CommandeModification() {
-  ClassesDAlias().insert(QStringLiteral("MA"), &TCommandeModificationArticle::StaticClass());
-  ClassesDAlias().insert(QStringLiteral("MP"), &TCommandeModificationParametreBase::StaticClass());
-  // A record may also name the class itself.
-  ClassesDAlias().insert(TCommandeModificationArticle::StaticClass().ClassName().toUpper(),
-                         &TCommandeModificationArticle::StaticClass());
-  ClassesDAlias().insert(TCommandeModificationParametreBase::StaticClass().ClassName().toUpper(),
-                         &TCommandeModificationParametreBase::StaticClass());
+  // Links each concrete class to its alias; a record may name either.
+  DeclarerMetaInfoClasse(&TCommandeModificationArticle::StaticClass());
+  DeclarerMetaInfoClasse(&TCommandeModificationParametreBase::StaticClass());
   DeclarerMetaInfoFormats({TFSFichierCommandes::Instance(), TFSFichierCommandesPlusFormat::Instance(),
                            TFSFichierCommandesAvantArticleNetXiSerialise::Instance()});
 }

@@ -19,10 +19,13 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "core/objects/BinaryFormatter.h"
 #include "core/objects/Parametres.h"
 #include "core/persistence/NetDonnee.h"
+#include "core/objects/MetaInfo.h"
+#include "core/persistence/ObjetReseau.h"
 #include "core/persistence/OrdreReseau.h"
 
 namespace kvo {
@@ -43,6 +46,84 @@ KVO_INTERFACE(ISerialisableFichierCommandesAvantArticleNetXiSerialise, IInterfac
 };
 KVO_INTERFACE(ICommandeModification, IInterface, "{95EC139C-9C47-4EE7-B5EA-D108B419A72D}")
 };
+
+// Aliases: a concrete command class is recorded under a short alias ("MA",
+// "MP"). The class's meta-information answers IDelegueAvecAliasCommande
+// (its alias), the alias's answers IDelegueAliasCommande (the class); both
+// delegates reach each other through one set of mutual interface links.
+KVO_INTERFACE(IDelegueAvecAliasCommande, IInterface, "{F820CAB7-61CB-4359-88EE-9530DA93E395}")
+  virtual IPtr<IMetaInfo> GetMetaInfoAlias() = 0;
+};
+KVO_INTERFACE(IDelegueAliasCommande, IInterface, "{DD33E7A4-1156-4ADD-8829-CD02BA0ED3C7}")
+  virtual IPtr<IMetaInfoClasse> GetMetaInfoClasseAliasee() = 0;
+};
+
+// Held by a class's meta-information: answers the alias through its link.
+class TDelegueAvecAliasCommande : public TObjetInterfacable, public IDelegueAvecAliasCommande {
+  KVO_CLASS(TDelegueAvecAliasCommande, TObjetInterfacable)
+  KVO_IMPLEMENTS(IDelegueAvecAliasCommande)
+
+ public:
+  explicit TDelegueAvecAliasCommande(IPtr<ILienInterfaces> ALien) : TObjetInterfacable(true), FLien(std::move(ALien)) {}
+  IPtr<IMetaInfo> GetMetaInfoAlias() override;
+
+ protected:
+  ~TDelegueAvecAliasCommande() override = default;
+
+ private:
+  IPtr<ILienInterfaces> FLien;
+};
+
+// Held by an alias's meta-information: answers the class it stands for.
+class TDelegueAliasCommande : public TObjetInterfacable, public IDelegueAliasCommande {
+  KVO_CLASS(TDelegueAliasCommande, TObjetInterfacable)
+  KVO_IMPLEMENTS(IDelegueAliasCommande)
+
+ public:
+  explicit TDelegueAliasCommande(IPtr<ILienInterfaces> ALien) : TObjetInterfacable(true), FLien(std::move(ALien)) {}
+  IPtr<IMetaInfoClasse> GetMetaInfoClasseAliasee() override;
+
+ protected:
+  ~TDelegueAliasCommande() override = default;
+
+ private:
+  IPtr<ILienInterfaces> FLien;
+};
+
+// Class operations of the modification commands.
+class TClasseCommandeModification : public TClasseOrdreReseau {
+ public:
+  using TClasseOrdreReseau::TClasseOrdreReseau;
+  // The alias meta-information of a concrete class (nil for an abstract one).
+  virtual IPtr<IMetaInfo> GetMetaInfoAlias() const = 0;
+  // The inherited meta-information, linked to the alias on first call.
+  IPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() const override;
+};
+
+template <class T>
+class TMetaClasseCommandeModification : public TClasseCommandeModification {
+ public:
+  using TClasseCommandeModification::TClasseCommandeModification;
+  TObject* CreerOrdre(TInterlocuteur* AInterlocuteur) const override {
+    if constexpr (std::is_abstract_v<T>)
+      return nullptr;
+    else
+      return Create<T>(AInterlocuteur);
+  }
+  std::span<const TInfosPropriete> ProprietesPubliees() const override { return ProprietesPublieesPropres<T>(); }
+  // A concrete class gives a static MetaInfoAlias().
+  IPtr<IMetaInfo> GetMetaInfoAlias() const override {
+    if constexpr (requires { T::MetaInfoAlias(); })
+      return T::MetaInfoAlias();
+    else
+      return {};
+  }
+};
+
+#define KVO_CLASS_COMMANDE_MODIFICATION(Name, Parent)                      \
+ public:                                                                   \
+  using TMetaClasseDe##Name = ::kvo::TMetaClasseCommandeModification<Name>; \
+  KVO_CLASS_META(Name, Parent, TMetaClasseDe##Name)
 
 // The current commands format.
 class TFSFichierCommandes : public TFSComplet {
@@ -111,7 +192,7 @@ class TCommandeModification : public TNotificationReseau,
                               public ISerialisableFichierCommandesPlusFormat,
                               public ISerialisableFichierCommandesAvantArticleNetXiSerialise,
                               public ICommandeModification {
-  KVO_CLASS_ORDRE_RESEAU(TCommandeModification, TNotificationReseau)
+  KVO_CLASS_COMMANDE_MODIFICATION(TCommandeModification, TNotificationReseau)
   KVO_IMPLEMENTS(ISerialisableFichierCommandes, ISerialisableFichierCommandesPlusFormat,
                  ISerialisableFichierCommandesAvantArticleNetXiSerialise, ICommandeModification)
 
@@ -131,8 +212,6 @@ class TCommandeModification : public TNotificationReseau,
   void DeserialiserFichierCommandesPlusFormat(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
   void DeserialiserFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
                                                               TFormatSerialisation AFormat) override;
-  // The name written in place of the class name in CMD records.
-  virtual QString NomAlias() const = 0;
 
   TCustomNetDonnee* NetDonnee() const { return FNetDonnee; }
 
@@ -149,7 +228,7 @@ class TCommandeModification : public TNotificationReseau,
 };
 
 class TCommandeModificationArticle : public TCommandeModification {
-  KVO_CLASS_ORDRE_RESEAU(TCommandeModificationArticle, TCommandeModification)
+  KVO_CLASS_COMMANDE_MODIFICATION(TCommandeModificationArticle, TCommandeModification)
 
  public:
   explicit TCommandeModificationArticle(TInterlocuteur* AInterlocuteur = nullptr)
@@ -158,7 +237,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   TCommandeModificationArticle(TNetXi* ANetXi, TInterlocuteur* AInterlocuteur, uint32_t ANumero,
                                TypeNetCommande ACommande);
 
-  QString NomAlias() const override { return QStringLiteral("MA"); }
+  // "MA", {51FE3DCF-49BA-482C-843B-55AB0950D83A}.
+  static IPtr<IMetaInfo> MetaInfoAlias();
   // Decode the pending payload first.
   const QByteArray& Buffer();
   uint32_t Ident();
@@ -183,7 +263,7 @@ class TCommandeModificationArticle : public TCommandeModification {
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {
-  KVO_CLASS_ORDRE_RESEAU(TCommandeModificationParametreBase, TCommandeModification)
+  KVO_CLASS_COMMANDE_MODIFICATION(TCommandeModificationParametreBase, TCommandeModification)
 
  public:
   explicit TCommandeModificationParametreBase(TInterlocuteur* AInterlocuteur = nullptr)
@@ -193,7 +273,8 @@ class TCommandeModificationParametreBase : public TCommandeModification {
                                      const TCustomParametres& AParametres, uint32_t AIdentifiantMethode,
                                      QString ANomParametresBase);
 
-  QString NomAlias() const override { return QStringLiteral("MP"); }
+  // "MP", {D3580BD0-AD6B-4EFC-9406-D80C72135C16}.
+  static IPtr<IMetaInfo> MetaInfoAlias();
   const QString& NomParametresBase() const { return FNomParametresBase; }
   uint32_t IdentifiantMethode() const { return FIdentifiantMethode; }
   TDictionnaireParametres* Parametres() const { return FParametres.get(); }

@@ -82,4 +82,8 @@ class EExceptionAbandonPourRecuperationBackup : public EExceptionNet {
   QString FNomFichierBackup;
 };
 
+// Declares every class of the family for reading: a serialised EExceptionNet
+// reads back as its own class, with its message and result.
+void InitialiserModule_ExceptionsNet();
+
 }  // namespace kvo

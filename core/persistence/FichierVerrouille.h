@@ -61,6 +61,8 @@ class TFichierVerrouille : public TObject {
   int Handle() const { return FDescripteur; }
   TypeModeOuvertureFichier Mode() const { return FMode; }
   const QString& NomFichier() const { return FNomFichier; }
+  // The holder renamed the open file (under its lock) to ANomFichier.
+  void SetNomApresRenommage(const QString& ANomFichier) { FNomFichier = ANomFichier; }
   const QString& DerniereErreur() const { return FDerniereErreur; }
   int64_t Taille() const;
 

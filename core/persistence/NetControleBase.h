@@ -48,7 +48,9 @@ class TNetFichierParametres : public TNetFichier, public INetFichierParametres {
     if (AValeur != FFichierDedieParametres) FFichierDedieParametres = AValeur;
   }
   bool GetFichierDedieParametres() override { return FFichierDedieParametres; }
-  // Nothing to read or write at this level; the edition's control class does it.
+  // The content of the file's "PARAM" section, called by the base-file
+  // formatter while it reads or writes the header. Nothing at this level;
+  // the edition's control class gives them.
   void LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
   void EcrireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
 

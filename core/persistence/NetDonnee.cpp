@@ -114,3 +114,23 @@ void TCustomNetTable::AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const Q
 }
 
 }  // namespace kvo
+
+namespace kvo {
+
+void TCustomNetTable::SauverInfos(TAssociationStringObject* AInfos) {
+  TObject* infos = CreerInfos();
+  if (!infos) return;
+  try {
+    SauverInfosDans(infos);
+  } catch (...) {
+    infos->Free();
+    throw;
+  }
+  AInfos->SetValeur(FNomDonnee, infos);
+}
+
+void TCustomNetTable::RestaurerInfos(TAssociationStringObject* AInfos) {
+  if (TObject* infos = AInfos->GetValeur(FNomDonnee)) RestaurerInfosDepuis(infos);
+}
+
+}  // namespace kvo

@@ -13,11 +13,14 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/containers/AssociationStringObject.h"
 #include "core/objects/MulticastEvent.h"
 #include "core/objects/ObjetSerialisable.h"
 #include "core/objects/Resultat.h"
+#include "core/objects/Version.h"
 #include "core/rtl/Enums.h"
 #include "core/rtl/Format.h"
+#include "core/persistence/EnvoiPartiel.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/NetBase.h"
 
@@ -31,12 +34,6 @@ KVO_ENUM(TypeNetCommande, uint8_t, C, M, S)
 
 inline constexpr uint32_t cMarqueurArticleEcrit = 0x69547241;     // "ArTi"
 inline constexpr uint32_t cMarqueurArticleNonEcrit = 0x63456E41;  // "AnEc"
-
-// Partial sending: only the idents of a chosen set are written.
-KVO_INTERFACE(IEnvoiPartiel, IInterface, "{79809FF8-A5A9-47E5-A885-26BF29C359D1}")
-  virtual bool GetEnvoiPartiel() = 0;
-  virtual void SetEnvoiPartiel(bool AValeur) = 0;
-};
 
 // Fired once with the unit at the start of its destruction.
 struct TOnDeleteCustomNetDonnee {
@@ -81,6 +78,16 @@ class TCustomNetDonnee : public TObjetSerialisable, public IEnvoiPartiel {
   void SetIndiceRangement(int32_t AValeur) { FIndiceRangement = AValeur; }
   TMulticastEvent<TOnDeleteCustomNetDonnee>& OnDelete() { return *FOnDelete; }
 
+  // The program version that created the unit (the four numbers only); a
+  // file holding only units newer than the base's version is not read.
+  const TypeVersion& VersionCreation() const { return FVersionCreation; }
+  void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease) {
+    FVersionCreation.NoVersion = AVersion;
+    FVersionCreation.NoSousVersion = ASousVersion;
+    FVersionCreation.NoRelease = ARelease;
+    FVersionCreation.NoSousRelease = ASousRelease;
+  }
+
  protected:
   ~TCustomNetDonnee() override = default;
 
@@ -100,6 +107,7 @@ class TCustomNetDonnee : public TObjetSerialisable, public IEnvoiPartiel {
   Owned<TMulticastEvent<TOnDeleteCustomNetDonnee>> FOnDelete;
   bool FEnvoiPartiel = false;
   QString FNomDonnee;
+  TypeVersion FVersionCreation;
   int32_t FIndiceRangement = 0;
   TNetBase* FNetBase;  // not owned
   // While the after-reading hook runs: what reading gathered.
@@ -138,6 +146,16 @@ class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public IGestion
   ~TGestionnaireArticlesInitiaux() override = default;
 };
 
+// What a stored table keeps across a change of version or a copy of its
+// base (SauverInfos / RestaurerInfos). The stored tables keep nothing of
+// their own: their articles travel with their in-memory tables.
+class TInfoCustomNetTable : public TObject {
+  KVO_CLASS(TInfoCustomNetTable, TObject)
+
+ protected:
+  ~TInfoCustomNetTable() override = default;
+};
+
 class TCustomNetTable : public TCustomNetDonnee {
   KVO_CLASS_SERIALISABLE(TCustomNetTable, TCustomNetDonnee)
 
@@ -163,6 +181,23 @@ class TCustomNetTable : public TCustomNetDonnee {
   // manager's exceptions are swallowed.
   void GererArticlesInitiaux(bool AChercherSeulement);
 
+  // What a table keeps across a change of version or a copy of its base:
+  // the object made by CreerInfos, stored under the table's name.
+  void SauverInfos(TAssociationStringObject* AInfos);
+  void RestaurerInfos(TAssociationStringObject* AInfos);
+
+  // Told before a state of the base is set (the base's states are still the
+  // old ones) and after it is cleared.
+  virtual void NotifierEntreeEtatBase(TypeEtatBase AEtatBase) {}
+  virtual void NotifierSortieEtatBase(TypeEtatBase AEtatBase) {}
+  // A new base is being created in memory.
+  virtual void ConfigurationSurCreationBase() {}
+  virtual void SauverArticleCourant() {}
+  virtual void RestaurerArticleCourant() {}
+  // The base opens and closes: the table is emptied and made ready.
+  virtual void OuvrirTable(IPtr<IErreur>& AErreur) = 0;
+  virtual void FermerTable(IPtr<IErreur>& AErreur) = 0;
+
   // Adds ATexte under a parent made on first use.
   void AjouterErreurDeserialisation(IPtr<IErreur>& AErreur, const QString& ATexte);
   void AjouterErreurSerialisation(IPtr<IErreur>& AErreur, const QString& ATexte);
@@ -173,6 +208,11 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual void RemplirInfosArticle(TypeInfosArticle& AInfos) = 0;
   virtual void FaireAvantNetModification() {}
   virtual void FaireApresNetModification() {}
+  // Fills the object that SauverInfos stores, made by CreerInfos (none at
+  // this level: nothing is kept); RestaurerInfos hands it back.
+  virtual TObject* CreerInfos() { return nullptr; }
+  virtual void SauverInfosDans(TObject* AInfos) {}
+  virtual void RestaurerInfosDepuis(TObject* AInfos) {}
   void FaireApresLectureDonnee(IPtr<IErreur>& AErreur) override;
 
   TypeInfosArticle FInfosArticle;

@@ -4,6 +4,7 @@
 #include "core/rtl/Strings.h"
 #include "core/tables/BaseXi.h"
 #include "core/persistence/CommandeModification.h"
+#include "core/persistence/NetBaseTrans.h"
 
 namespace kvo {
 
@@ -60,9 +61,10 @@ void TNetParametresBase::LireCanary(IFormatter* AFormatter) {
 }
 
 void TNetParametresBase::CheckInitTransaction() {
-  if (!FNetBase) return;
-  for (int32_t niveau = FNetBase->NiveauTransaction() - 1; niveau >= 0; --niveau) {
-    TInfosTransactionSupplementaire* i = FNetBase->InfosTransaction(niveau, NomInfosTransParametresBase());
+  auto* base = dynamic_cast<TNetBaseTrans*>(FNetBase);
+  if (!base) return;
+  for (IPtr<ITransactionBase> t = base->TransactionCourante(); t; t = t->GetTransactionMere()) {
+    TInfosTransactionSupplementaire* i = t->GetInfos(NomInfosTransParametresBase());
     if (i && i->Is<TInfosRollbackParametresBase>()) static_cast<TInfosRollbackParametresBase*>(i)->AddBackupSiNecessaire(this);
   }
 }

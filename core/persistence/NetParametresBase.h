@@ -19,6 +19,7 @@
 
 #include "core/objects/BinaryFormatter.h"
 #include "core/objects/ParametresBase.h"
+#include "core/persistence/InterfacesTransaction.h"
 #include "core/persistence/NetBase.h"
 #include "core/persistence/NetDonnee.h"
 
@@ -42,7 +43,7 @@ class TNetParametresBase : public TObjetInterfacable, public IPersistanceParamet
   static void EcrireCanary(IFormatter* AFormatter);
   static void LireCanary(IFormatter* AFormatter);
 
-  // Backs the block up in every open level of the base's transactions.
+  // Backs the block up in every open transaction of the base.
   void CheckInitTransaction() override;
   void NetModifier(int32_t AIdentifiantMethode, const TCustomParametres& AParametres, bool AForcerEcriture) override;
   // True without a base; else true when the control does not journalise,
@@ -115,8 +116,8 @@ class TNetDonneeParametresBase : public TCustomNetDonnee {
   Owned<TDictionnaireNetParametresBase> FDictionnaireNetParametresBase;
 };
 
-// The record "INFOSTRANSPARAMBASE" of a base transaction level: each block
-// as it was at its first change in the level, read back on rollback.
+// The participant "INFOSTRANSPARAMBASE" of a base transaction: each block
+// as it was at its first change in the transaction, read back on rollback.
 class TInfosRollbackParametresBase : public TInfosTransactionSupplementaire {
   KVO_CLASS(TInfosRollbackParametresBase, TInfosTransactionSupplementaire)
 

@@ -1,7 +1,5 @@
 #include "core/persistence/NetXi.h"
 
-#include <exception>
-
 #include "core/objects/BinaryFormatter.h"
 #include "core/rtl/Finally.h"
 #include "core/rtl/Format.h"
@@ -102,14 +100,10 @@ void TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu, IPtr<IErreur>& AE
 
 void TNetXi::DetruireArticle(uint32_t ANumero, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  // The deletion goes on even when the notification raises; the exception
-  // then continues once the article is gone.
-  std::exception_ptr avant;
-  try {
-    FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, nullptr);
-  } catch (...) {
-    avant = std::current_exception();
-  }
+  // A subscriber that raises before the change refuses it, as for a creation
+  // or a modification: deleting anyway would report a failure for a deletion
+  // that was done (and recorded).
+  FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, nullptr);
   // Built first, so that the command carries the article.
   NetModifier(TypeNetCommande::S, ANumero);
   if (FXi->DetruireArticle(ANumero)) {
@@ -118,8 +112,27 @@ void TNetXi::DetruireArticle(uint32_t ANumero, IPtr<IErreur>& AErreur) {
   } else {
     AErreur = IPtr<IErreur>(Create<TResultatBaseSuppressionImpossible>(this, FXi));
   }
-  if (avant) std::rethrow_exception(avant);
 }
+
+void TNetXi::Creer(IPtr<IErreur>& AErreur) {
+  void* copie = FXi->AllouerBufferTmp();
+  auto fin = Finally([&] { FXi->LibererBufferTmp(copie); });
+  FXi->GestionContenu().FProcCopie(FXi->Fenetre(), copie);
+  FXi->RollbackCourant();
+  uint32_t numero = 0;
+  CreerArticle(copie, numero, AErreur);
+  if (numero) FXi->AccederParNumero(numero);
+}
+
+void TNetXi::Modifier(IPtr<IErreur>& AErreur) {
+  void* copie = FXi->AllouerBufferTmp();
+  auto fin = Finally([&] { FXi->LibererBufferTmp(copie); });
+  FXi->GestionContenu().FProcCopie(FXi->Fenetre(), copie);
+  FXi->RollbackCourant();
+  ModifierArticle(FXi->NumeroArticleCourant(), copie, AErreur);
+}
+
+void TNetXi::Detruire(IPtr<IErreur>& AErreur) { DetruireArticle(FXi->NumeroArticleCourant(), AErreur); }
 
 IPtr<IErreur> TNetXi::CreerArticle(const void* AArticle, uint32_t& ANumero) {
   void* copie = FXi->AllouerBufferTmp();

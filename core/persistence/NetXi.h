@@ -66,6 +66,13 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   void ModifierArticle(uint32_t ANumero, void* AContenu, IPtr<IErreur>& AErreur);
   void DetruireArticle(uint32_t ANumero, IPtr<IErreur>& AErreur);
 
+  // The same on the table's current article. Creer and Modifier write a copy
+  // of the window's record after restoring the window from the current
+  // article; Creer then makes the created article current.
+  void Creer(IPtr<IErreur>& AErreur);
+  void Modifier(IPtr<IErreur>& AErreur);
+  void Detruire(IPtr<IErreur>& AErreur);
+
   // IPersistanceXi: the same, on a copy of the record.
   IPtr<IErreur> CreerArticle(const void* AArticle, uint32_t& ANumero) override;
   IPtr<IErreur> ModifierArticle(uint32_t ANumero, const void* AArticle) override;
@@ -102,8 +109,11 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   void SetGestionCleEtrangereALaPosition(IPtr<IGestionCleEtrangereALaPosition> AGestion) {
     FGestionCleEtrangereALaPosition = std::move(AGestion);
   }
-  void SauverArticleCourant();
-  void RestaurerArticleCourant();
+  void SauverArticleCourant() override;
+  void RestaurerArticleCourant() override;
+  // The in-memory table is emptied by its database object; nothing to do here.
+  void OuvrirTable(IPtr<IErreur>& AErreur) override { FermerTable(AErreur); }
+  void FermerTable(IPtr<IErreur>& AErreur) override { AErreur = nullptr; }
 
   TXiClientServeur_* Xi() const { return FXi; }
   TBaseXi* BaseXi() const { return FBaseXi; }
@@ -130,6 +140,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   virtual bool SignalerDesynchronisationCompteur() const { return false; }
   // Builds and hands on the command of a write (also before a deletion).
   virtual void NetModifier(TypeNetCommande ACommande, uint32_t ANumero) = 0;
+
+  // Nothing of the table's own is kept: an empty TInfoCustomNetTable.
+  TObject* CreerInfos() override { return Create<TInfoCustomNetTable>(); }
 
   void EnvoiPartielActive() override { FTableauArticles.Clear(); }
   void EnvoiPartielDesactive() override { FTableauArticles.Clear(); }

@@ -62,6 +62,39 @@ TObject* TInstanciateurOrdreReseau::Instancier() {
   return c ? c->CreerOrdre(nullptr) : nullptr;
 }
 
+// --- TDetenteurExceptionSerialisable
+
+void TDetenteurExceptionSerialisable::SetException(const EExceptionSerialisable* AException) {
+  std::unique_ptr<EExceptionSerialisable> copie;
+  if (AException) {
+    std::unique_ptr<Exception> c = AException->Clone();
+    copie.reset(dynamic_cast<EExceptionSerialisable*>(c.get()));
+    if (copie) c.release();
+  }
+  FException = std::move(copie);
+}
+
+void TDetenteurExceptionSerialisable::SerialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) {
+  inherited::SerialiserTout(AFormatter, AFormat);
+  AFormatter->SerialiserInterface(FException ? static_cast<ISerialisable*>(FException.get()) : nullptr, AFormat);
+}
+
+void TDetenteurExceptionSerialisable::DeserialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) {
+  inherited::DeserialiserTout(AFormatter, AFormat);
+  // Owned by its parameter: never handed to the garbage collector.
+  SetEstTemporaire(false);
+  auto* f = dynamic_cast<TCustomFormatter*>(AFormatter);
+  if (!f) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  std::unique_ptr<Exception> e = f->DeserialiserException(AFormat);
+  std::unique_ptr<EExceptionSerialisable> lue;
+  if (e) {
+    lue.reset(dynamic_cast<EExceptionSerialisable*>(e.get()));
+    if (!lue) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+    e.release();
+  }
+  FException = std::move(lue);
+}
+
 // --- TOrdreReseau
 
 TOrdreReseau::TOrdreReseau(TInterlocuteur* AInterlocuteur)
@@ -160,6 +193,31 @@ TArrayOfNumero* TOrdreReseau::GetValeurParametreArrayOfNumero(int32_t ANumeroPar
   return ObjetParametre<TArrayOfNumero>(GetValeurParametreObject(ANumeroParametre));
 }
 
+const EExceptionSerialisable* TOrdreReseau::GetValeurParametreExceptionSerialisable(int32_t ANumeroParametre) const {
+  TDetenteurExceptionSerialisable* d = ObjetParametre<TDetenteurExceptionSerialisable>(GetValeurParametreObject(ANumeroParametre));
+  return d ? d->GetException() : nullptr;
+}
+
+void TOrdreReseau::SetValeurParametreExceptionSerialisable(int32_t ANumeroParametre,
+                                                           const EExceptionSerialisable* AValeur) {
+  TCustomParametre* p = Parametre(ANumeroParametre);
+  if (!AValeur) {
+    SetValeurParametreObject(ANumeroParametre, nullptr);
+    p->SetLibererValeur(false);
+    return;
+  }
+  TDetenteurExceptionSerialisable* d = Create<TDetenteurExceptionSerialisable>(false);
+  try {
+    d->SetException(AValeur);
+    SetValeurParametreObject(ANumeroParametre, d);
+  } catch (...) {
+    d->Free();
+    throw;
+  }
+  // The holder is the order's own: the parameter frees it.
+  p->SetLibererValeur(true);
+}
+
 void TOrdreReseau::SetValeurParametreArrayOfNumero(int32_t ANumeroParametre, TArrayOfNumero* AValeur) {
   SetValeurParametreObject(ANumeroParametre, AValeur);
 }
@@ -227,6 +285,7 @@ TNotificationsReseau::TNotificationsReseau(TInterlocuteur* AInterlocuteur)
                               AInterlocuteur ? AInterlocuteur : TGestionnaireInterlocuteurs::InterlocuteurNotifications()) {}
 
 void InitialiserModule_OrdreReseau() {
+  DeclarerMetaInfoClasse(&TDetenteurExceptionSerialisable::StaticClass());
   DeclarerMetaInfoClasse(&TCommandeReseauComposee::StaticClass());
   DeclarerMetaInfoClasse(&TNotificationsReseau::StaticClass());
   DeclarerMetaInfoFormats({TFSModeRequete::Instance(), TFSModeReponse::Instance()});

@@ -18,6 +18,7 @@
 // Orders are created attached and temporary: whoever keeps one frees it, else
 // the garbage collector does at the next idle pass. A command expects no
 // reply; a notification is a command addressed to the notifications peer.
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -99,6 +100,28 @@ class TInstanciateurOrdreReseau : public TCustomInstanciateur {
 
 namespace kvo {
 
+// What an object parameter holds for an exception (exceptions are no
+// objects): a copy of it, written as the exception's own class and content,
+// so that it reads back with that class. Owned by its parameter.
+class TDetenteurExceptionSerialisable : public TObjetSerialisable {
+  KVO_CLASS_SERIALISABLE(TDetenteurExceptionSerialisable, TObjetSerialisable)
+
+ public:
+  explicit TDetenteurExceptionSerialisable(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+  const EExceptionSerialisable* GetException() const { return FException.get(); }
+  void SetException(const EExceptionSerialisable* AException);
+
+  void SerialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
+  // A class that is no serialisable exception raises EInvalidCast.
+  void DeserialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
+
+ protected:
+  ~TDetenteurExceptionSerialisable() override = default;
+
+ private:
+  std::unique_ptr<EExceptionSerialisable> FException;
+};
+
 class TOrdreReseau : public TSerializable,
                      public IOrdreReseau,
                      public ISerialisableModeReponse,
@@ -150,6 +173,10 @@ class TOrdreReseau : public TSerializable,
   void SetValeurParametreTableauIndices(int32_t ANumeroParametre, TTableauIndices* AValeur);
   TArrayOfNumero* GetValeurParametreArrayOfNumero(int32_t ANumeroParametre) const;
   void SetValeurParametreArrayOfNumero(int32_t ANumeroParametre, TArrayOfNumero* AValeur);
+  // An object parameter carrying an exception: the order keeps its own copy
+  // (nil clears it); the getter answers that copy, owned by the order, or nil.
+  const EExceptionSerialisable* GetValeurParametreExceptionSerialisable(int32_t ANumeroParametre) const;
+  void SetValeurParametreExceptionSerialisable(int32_t ANumeroParametre, const EExceptionSerialisable* AValeur);
 
  protected:
   ~TOrdreReseau() override = default;

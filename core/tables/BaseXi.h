@@ -28,7 +28,7 @@
 #include "core/objects/ObjetInterfacable.h"
 #include "core/objects/ParametresBase.h"
 #include "core/objects/Publisher.h"
-#include "core/persistence/NetBaseTrans.h"
+#include "core/persistence/InterfacesTransaction.h"
 #include "core/tables/TransactionsXi.h"
 #include "core/tables/XiClientServeur.h"
 

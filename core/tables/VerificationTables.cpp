@@ -174,6 +174,12 @@ QString TVerificationArticle::StrNumeroArticleCourant() const {
   return Format(QStringLiteral(" Numero = %d"), {int64_t(NumeroArticleCourant())});
 }
 
+void TVerificationArticle::ChainerErreurEtDetruireErreurFille(QString& ATexte, IPtr<IErreur>& AErreurFille) {
+  if (!AErreurFille) return;
+  AjouterMessage(ATexte, AErreurFille->GetStrMessage());
+  AErreurFille = nullptr;
+}
+
 void TVerificationArticle::Corriger(TOptionsVerificationArticle* AOptions, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   AOptions->FVerifierCorrection = false;
@@ -212,7 +218,7 @@ void TVerificationArticle::VerifierArticle(TOptionsVerificationArticle* AOptions
     IPtr<IErreur> erreur;
     Tester(AOptions, erreur);
     if (!erreur) break;
-    AjouterMessage(AMessages, erreur->GetStrMessage());
+    ChainerErreurEtDetruireErreurFille(AMessages, erreur);
     if (options.Contient(TypeOptionVerification::OV_ArretSurErreur)) {
       AOptions->FStopperVerifications = true;
       break;
@@ -226,7 +232,7 @@ void TVerificationArticle::VerifierArticle(TOptionsVerificationArticle* AOptions
     ++AOptions->FNumeroCorrection;
     IPtr<IErreur> correction;
     Corriger(AOptions, correction);
-    if (correction) AjouterMessage(AMessages, correction->GetStrMessage());
+    ChainerErreurEtDetruireErreurFille(AMessages, correction);
   }
 }
 

@@ -212,6 +212,9 @@ class TVerificationArticle : public TCustomVerifiable {
   void GenerationErreurStandard(const QString& ATexte, uint32_t ANumero, IPtr<IErreur>& AErreur) const;
   // " Numero = %d"
   QString StrNumeroArticleCourant() const;
+  // Appends the child's message to ATexte ("\r\n" between messages) and
+  // lets the child go; nothing for a nil child.
+  static void ChainerErreurEtDetruireErreurFille(QString& ATexte, IPtr<IErreur>& AErreurFille);
 
   void SetIgnorerVerificationArticle(IIgnorerVerificationArticle* AFiltre) { FIgnorerVerificationArticle = AFiltre; }
   TBaseXi* BaseXi() const { return FBaseXi; }

@@ -4,11 +4,20 @@
 
 #include "app/base/ApplicationQt.h"
 #include "core/rtl/Modules.h"
+#ifdef KVO_MODULES_DATA
+#include "data/ModulesData.h"
+#endif
 
 namespace {
 class ModulesEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp()}); }
+  void SetUp() override {
+#ifdef KVO_MODULES_DATA
+    kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp(), kvo::ModulesData()});
+#else
+    kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp()});
+#endif
+  }
   void TearDown() override { kvo::FinaliserModules(); }
 };
 }  // namespace

@@ -52,25 +52,25 @@ TEST(CommandeModification, ArticleCommandIsByteExactAndReplays) {
 TEST(CommandeModification, CommandsQueuePerLevelAndReachTheFileAtTheOutermostCommit) {
   TBaseStockee b(true);
   TXiTest* t = b.Table();
-  b.FNetBase->InitTransaction();
+  IPtr<ITransactionBase> externe = b.FNetBase->CreerTransaction(false);
   const uint32_t un = t->CreerCS(Article(QStringLiteral("Un")));
   const uint32_t deux = t->CreerCS(Article(QStringLiteral("Deux")));
-  b.FNetBase->InitTransaction();
+  IPtr<ITransactionBase> interne = b.FNetBase->CreerTransaction(false);
   TypeArticleTest m = t->Get(un);
   m.NumeroClasse = 4;
   t->ModifierCS(un, m);
-  EXPECT_EQ(b.FNetBase->CommandesEnAttente(1).size(), 1u);
-  b.FNetBase->CommitTransaction();
-  EXPECT_EQ(b.FNetBase->CommandesEnAttente(0).size(), 3u);
-  b.FNetBase->InitTransaction();
+  EXPECT_EQ(CommandesEnAttente(interne).size(), 1u);
+  interne->Commit();
+  EXPECT_EQ(CommandesEnAttente(externe).size(), 3u);
+  IPtr<ITransactionBase> annulee = b.FNetBase->CreerTransaction(false);
   TypeArticleTest m2 = t->Get(deux);
   m2.NumeroClasse = 9;
   t->ModifierCS(deux, m2);
-  b.FNetBase->RollbackTransaction();  // the modification's command goes with it
-  EXPECT_EQ(b.FNetBase->CommandesEnAttente(0).size(), 3u);
+  annulee->Rollback();  // the modification's command goes with it
+  EXPECT_EQ(CommandesEnAttente(externe).size(), 3u);
   EXPECT_EQ(b.FFichier->Size(), 0);
   t->DetruireCS(deux);  // the command carries the article as it was
-  b.FNetBase->CommitTransaction();
+  externe->Commit();
   EXPECT_GT(b.FFichier->Size(), 0);
 
   TBaseStockee c(false);

@@ -42,10 +42,16 @@ class TControleTest : public TNetControleBase {
   TControleTest(TNetBase* ANetBase) : TNetControleBase(ANetBase, QStringLiteral(".kvo"), nullptr) {
     FSauverModifications = false;
   }
+  static TNetControleBase* CreateControleBase(TNetBase* ANetBase, TClass) { return Create<TControleTest>(ANetBase); }
 };
 
+TNetBase* CreerBase(uint32_t ARang, TSessionDeTravailClass ASession = nullptr) {
+  return Create<TNetBase>(ARang, nullptr, TypeEtatsBase{}, nullptr, nullptr, nullptr, &TControleTest::CreateControleBase,
+                          ASession);
+}
+
 TEST(SessionDeTravailTest, LeChangementNeSeDeclencheQuUneFois) {
-  Owned<TNetBase> base(Create<TNetBase>(0u, &CreerSessionDeTravail<TSessionModifiable>));
+  Owned<TNetBase> base(CreerBase(0, &CreerSessionDeTravail<TSessionModifiable>));
   Owned<TCompteurSession> compteur(Create<TCompteurSession>());
   base->GestionnaireEvenements()->Event<TSessionDeTravailChangeEvent>().Add(
       {compteur.get(), &TCompteurSession::Changement});
@@ -67,7 +73,7 @@ TEST(SessionDeTravailTest, LeChangementNeSeDeclencheQuUneFois) {
 }
 
 TEST(SessionDeTravailTest, LaSessionDeBaseNEstJamaisModifiable) {
-  Owned<TNetBase> base(Create<TNetBase>(0u));
+  Owned<TNetBase> base(CreerBase(0));
   Owned<TCompteurSession> compteur(Create<TCompteurSession>());
   base->GestionnaireEvenements()->Event<TSessionDeTravailChangeEvent>().Add(
       {compteur.get(), &TCompteurSession::Changement});
@@ -77,9 +83,7 @@ TEST(SessionDeTravailTest, LaSessionDeBaseNEstJamaisModifiable) {
 }
 
 TEST(ControleBaseTest, LaBaseRepondParSonFichierDeControle) {
-  Owned<TNetBase> base(Create<TNetBase>(0u));
-  EXPECT_FALSE(Supports<IControleBase>(static_cast<IInterface*>(base.get())));
-  base->SetControleBase(Create<TControleTest>(base.get()));
+  Owned<TNetBase> base(CreerBase(0));
   IPtr<IControleBase> c = Supports<IControleBase>(static_cast<IInterface*>(base.get()));
   ASSERT_TRUE(c);
   EXPECT_FALSE(c->GetSauverModifications());
@@ -143,7 +147,7 @@ class TInstanciateurTest : public TCustomInstanciateurBase {
   int FConstructions = 0;
   void InstancierBase(uint32_t ANumero, TypeCoupleBaseXiNetBase& ACouple) override {
     ++FConstructions;
-    ACouple.NetBase = Create<TNetBase>(ANumero);
+    ACouple.NetBase = CreerBase(ANumero);
     ACouple.NetBase->SetNomBase(QStringLiteral("/srv/ecole/base%1.kvo").arg(ANumero));
     ACouple.BaseXi = Create<TBaseXiTest>(ANumero);
     if (FEchecApresConstruction) throw EListError("échec");
@@ -211,7 +215,7 @@ TEST(ListeNetBasesTest, CreationPublicationEtLiberation) {
 
   // Loaded or not decides the file name of the list, not the file name itself.
   EXPECT_TRUE(liste->NomFichierNetBase(1).isEmpty());
-  b->SetEtat(TypeEtatBase::ebBaseChargee, true);
+  b->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
   EXPECT_TRUE(liste->NetBaseChargee(1));
   EXPECT_EQ(liste->NomFichierNetBase(1), "base1.kvo");
   EXPECT_EQ(liste->RepertoireNetBase(1), "/srv/ecole/");

@@ -38,10 +38,10 @@ const char* const kBloc = "09000000 54455354504152414D 07000000 ABCDEFFF 0100000
 
 TEST(NetParametresBase, LocalChangesMarkTheLoadedSessionOnly) {
   TBaseStockee b(false);
-  b.FNetBase->SetEtat(TypeEtatBase::ebBaseChargee, false);
+  b.FNetBase->DesactiverEtatBase(TypeEtatBase::ebBaseChargee);
   EXPECT_TRUE(b.FNetParametres->GestionLocale());
   EXPECT_FALSE(b.FNetBase->GetEstModifiee());
-  b.FNetBase->SetEtat(TypeEtatBase::ebBaseChargee, true);
+  b.FNetBase->ActiverEtatBase(TypeEtatBase::ebBaseChargee);
   b.FParametres->SetValeur(3);
   EXPECT_TRUE(b.FNetBase->GetEstModifiee());
   EXPECT_EQ(b.FFichier->Size(), 0);
@@ -52,18 +52,18 @@ TEST(NetParametresBase, LocalChangesMarkTheLoadedSessionOnly) {
 TEST(NetParametresBase, RollbackRestoresTheStateBeforeTheFirstChange) {
   TBaseStockee b(false);
   b.FParametres->SetValeur(1);
-  b.FNetBase->InitTransaction();
+  IPtr<ITransactionBase> t = b.FNetBase->CreerTransaction(false);
   b.FParametres->SetValeur(2);
   b.FParametres->SetValeur(3);
-  b.FNetBase->RollbackTransaction();
+  t->Rollback();
   EXPECT_EQ(b.FParametres->FValeur, 1u);
 
-  b.FNetBase->InitTransaction();
-  b.FNetBase->InitTransaction();
+  IPtr<ITransactionBase> externe = b.FNetBase->CreerTransaction(false);
+  IPtr<ITransactionBase> interne = b.FNetBase->CreerTransaction(false);
   b.FParametres->SetValeur(4);
-  b.FNetBase->CommitTransaction();
+  interne->Commit();
   b.FParametres->SetValeur(5);
-  b.FNetBase->RollbackTransaction();
+  externe->Rollback();
   EXPECT_EQ(b.FParametres->FValeur, 1u);
 }
 

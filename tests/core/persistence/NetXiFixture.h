@@ -13,7 +13,9 @@
 #include "core/rtl/LittleEndian.h"
 #include "core/tables/BaseXi.h"
 #include "core/persistence/CommandeModification.h"
+#include "core/persistence/NetBaseMonoFichier.h"
 #include "core/persistence/NetParametresBase.h"
+#include "core/persistence/Persistable.h"
 #include "core/persistence/NetXi.h"
 #include "tests/core/tables/TableTest.h"
 
@@ -125,27 +127,51 @@ class TNetParametresStockes : public kvo::TNetParametresBase {
   TParametresStockes* FBloc;
 };
 
+// The control file of the test bases: suffix ".ctl", journalising at creation.
+class TNetControleBaseTest : public kvo::TNetControleBase {
+  KVO_CLASS(TNetControleBaseTest, kvo::TNetControleBase)
+
+ public:
+  using kvo::TNetControleBase::TNetControleBase;
+  static kvo::TNetControleBase* CreateControleBase(kvo::TNetBase* ANetBase, kvo::TClass AFormatterClass) {
+    return kvo::Create<TNetControleBaseTest>(ANetBase, QStringLiteral(".ctl"), AFormatterClass);
+  }
+};
+
+// A single-file base with the test control file and a session that may be
+// marked modified.
+inline kvo::TNetBaseMonoFichier* CreerNetBaseTest(
+    kvo::TBaseXi* ABaseXi, uint32_t ARang = 0,
+    kvo::TCreateControleBase AControle = &TNetControleBaseTest::CreateControleBase) {
+  return kvo::Create<kvo::TNetBaseMonoFichier>(ARang, ABaseXi, kvo::TypeEtatsBase{}, nullptr, nullptr, nullptr,
+                                               AControle,
+                                               &kvo::CreerSessionDeTravail<TSessionModifiable>);
+}
+
 // A loaded base: its table "TEST", its block "TESTPARAM" under "PARAMBASE",
 // the control's journalising as asked, and the commands file over FFichier.
 struct TBaseStockee {
-  explicit TBaseStockee(bool ASauverModifications) {
+  explicit TBaseStockee(bool ASauverModifications,
+                        kvo::TCreateControleBase AControle = &TNetControleBaseTest::CreateControleBase) {
+    // Tests that finalise the program's singletons may have dropped the
+    // commit mode registered at start-up: without it no command is built.
+    kvo::InitialiserModule_ModeCommitApplication();
     FBaseXi = kvo::Create<TBaseXiStockee>(0u);
-    FNetBase = kvo::Create<kvo::TNetBase>(0u, &kvo::CreerSessionDeTravail<TSessionModifiable>);
-    auto* controle = kvo::Create<kvo::TNetControleBase>(FNetBase, QStringLiteral("ctl"), nullptr);
+    FNetBase = CreerNetBaseTest(FBaseXi, 0, AControle);
+    kvo::TNetControleBase* controle = FNetBase->ControleBase();
     controle->SetSauverModifications(ASauverModifications);
     controle->SetFlux(FFichier.get());
-    FNetBase->SetControleBase(controle);
-    FNetBase->AffecterBaseXi(FBaseXi);
-    FNetBase->SetEtat(kvo::TypeEtatBase::ebBaseChargee, true);
-    FNetXi = kvo::Create<TNetXiArticleTest>(FNetBase, FBaseXi, FBaseXi->Table(), QStringLiteral("TEST"));
-    FNetBase->AjouterNetDonnee(FNetXi);
+    FNetBase->ActiverEtatBase(kvo::TypeEtatBase::ebBaseChargee);
+    FNetXi = static_cast<TNetXiArticleTest*>(FNetBase->AjouterNetXiMF(&kvo::CreerNetXi<TNetXiArticleTest>,
+                                                                      &TXiTest::StaticClass(), QStringLiteral("TEST")));
     FParametres = kvo::Create<TParametresStockes>();
     auto* unite = kvo::Create<kvo::TNetDonneeParametresBase>(FNetBase);
-    FNetBase->AjouterNetDonnee(unite);
+    FNetBase->DeclarerNetDonneeParametresBase(unite);
     FNetParametres = kvo::Create<TNetParametresStockes>(FNetBase, FParametres);
     unite->AjouterNetParametresBase(FNetParametres);
     FContexte = kvo::Create<kvo::TContexteSerialisation>();
-    for (kvo::TCustomNetDonnee* d : FNetBase->NetDonnees()) FContexte->SetObjetConnu(d->NomDonnee(), d);
+    for (int32_t i = 0; i < controle->GetNombreDonnees(); ++i)
+      FContexte->SetObjetConnu(controle->GetNetDonnee(i)->NomDonnee(), controle->GetNetDonnee(i));
   }
   ~TBaseStockee() {
     FNetBase->Free();
@@ -156,12 +182,17 @@ struct TBaseStockee {
 
   kvo::Owned<kvo::TMemoryStream> FFichier{kvo::Create<kvo::TMemoryStream>()};
   TBaseXiStockee* FBaseXi;
-  kvo::TNetBase* FNetBase;
+  kvo::TNetBaseMonoFichier* FNetBase;
   TNetXiArticleTest* FNetXi;
   TParametresStockes* FParametres;
   TNetParametresStockes* FNetParametres;
   kvo::IPtr<kvo::IContexteSerialisation> FContexte;
 };
+
+// The commands queued on a transaction of a test base.
+inline const std::vector<kvo::TCommandeModification*>& CommandesEnAttente(const kvo::IPtr<kvo::ITransactionBase>& ATransaction) {
+  return dynamic_cast<kvo::TNetTransaction&>(*ATransaction).CommandesAPropager();
+}
 
 inline QByteArray DepuisHex(const char* AHex) { return QByteArray::fromHex(QByteArray(AHex).replace(' ', "")); }
 

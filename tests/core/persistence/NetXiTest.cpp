@@ -50,7 +50,7 @@ TEST(NetXi, GuardedWritesGoThroughTheStoredTwinWithoutCommand) {
   TBaseStockee b(false);
   TXiTest* t = b.Table();
   t->SetCompteurIdent(10);
-  b.FNetBase->InitTransaction();
+  IPtr<ITransactionBase> transaction = b.FNetBase->CreerTransaction(false);
   const uint32_t n1 = t->CreerCS(Article(QStringLiteral("Un")));
   const uint32_t n2 = t->CreerCS(Article(QStringLiteral("Deux")));
   EXPECT_EQ(t->Get(n1).Ident, 11u);
@@ -67,8 +67,8 @@ TEST(NetXi, GuardedWritesGoThroughTheStoredTwinWithoutCommand) {
   EXPECT_FALSE(t->Existe(n2));
   EXPECT_TRUE(b.FNetBase->GetEstModifiee());
   // The control does not journalise: nothing was built.
-  EXPECT_TRUE(b.FNetBase->CommandesEnAttente(0).empty());
-  b.FNetBase->CommitTransaction();
+  EXPECT_TRUE(CommandesEnAttente(transaction).empty());
+  transaction->Commit();
   EXPECT_EQ(b.FFichier->Size(), 0);
 }
 

@@ -50,7 +50,7 @@ TEST(Modules, InitialiseInOrderOnceAndFinaliseInReverseSwallowingErrors) {
   // The test program's own modules are already initialised: finalise them
   // around this test and restore them after.
   FinaliserModules();
-  auto restaurer = Finally([] { InitialiserModules({ModulesCore()}); });
+  auto restaurer = Finally([] { InitialiserModules({ModulesCore(), ModulesApp()}); });
   gOrdre.clear();
   InitialiserModules({kModules});
   InitialiserModules({kModules});

@@ -1,0 +1,17 @@
+// The modules of the data library, in initialisation order. A unit with an
+// initialisation or finalisation declares its functions in its header and is
+// listed here.
+#include "data/ModulesData.h"
+
+#include "data/stored/WinFormatterKVO.h"
+
+namespace kvo {
+
+std::span<const TModule> ModulesData() {
+  static const TModule modules[] = {
+      {"WinFormatterKVO", &InitialiserModule_WinFormatterKVO, nullptr},
+  };
+  return modules;
+}
+
+}  // namespace kvo

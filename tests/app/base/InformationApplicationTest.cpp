@@ -1,0 +1,70 @@
+#include "app/base/InformationApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QtGlobal>
+
+using namespace kvo;
+
+namespace {
+
+TypeVersion Version(const char* ANom, uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
+  TypeVersion v;
+  v.NomApplication = QString::fromUtf8(ANom);
+  v.NoVersion = A;
+  v.NoSousVersion = B;
+  v.NoRelease = C;
+  v.NoSousRelease = D;
+  return v;
+}
+
+TEST(InformationApplication, RegisteredAtStartAnswersTheProgramsVersion) {
+  IPtr<IInformationApplication> info = GetInformationApplication();
+  ASSERT_TRUE(info);
+  ASSERT_TRUE(GetJournauxEvenements());
+  const TypeVersion v = info->GetVersion();
+  EXPECT_EQ(QString(v.NomApplication), "KVO");
+  EXPECT_EQ(v.NoVersion, 16u);
+  EXPECT_EQ(v.NoSousVersion, 0u);
+  EXPECT_EQ(v.NoRelease, 3u);
+  // Running the registration again keeps what is there.
+  EnregistrerServicesInformationApplication();
+  EXPECT_TRUE(MemeObjet(GetInformationApplication().get(), info.get()));
+}
+
+TEST(InformationApplication, NumeroVersionEnChaine) {
+  IPtr<IInformationApplication> info = Create<TInformationApplication>();
+  struct Cas {
+    TypeVersion Version;
+    int Niveau;
+    const char* Libelle;
+    const char* Attendu;
+  } cas[] = {
+      {Version("KVO", 14, 0, 2, 7), 4, "", "KVO 14.0.2.7"},
+      {Version("KVO", 14, 0, 2, 7), 2, "", "KVO 14.0"},
+      {Version("", 14, 0, 2, 7), 4, "", "14.0.2.7"},             // no name: numbers only
+      {Version("", 14, 0, 2, 7), 3, "Tavrin", "Tavrin 14.0.2"},  // the forced label stands in
+      {Version("KVO", 14, 0, 2, 7), 4, "Tavrin", "KVO 14.0.2.7"},
+      {Version("KVO", 4294967295u, 0, 0, 1), 4, "", "KVO 4294967295.0.0.1"},  // unsigned
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(info->NumeroVersionEnChaine(c.Version, c.Niveau, QString::fromUtf8(c.Libelle)), c.Attendu)
+        << c.Attendu;
+}
+
+QStringList gMessages;
+void Capturer(QtMsgType, const QMessageLogContext& AContexte, const QString& AMessage) {
+  gMessages << QString::fromUtf8(AContexte.category) + QStringLiteral(": ") + AMessage;
+}
+
+TEST(JournauxEvenements, EntryGoesToTheLogWithAllItsParts) {
+  gMessages.clear();
+  QtMessageHandler avant = qInstallMessageHandler(&Capturer);
+  GetJournauxEvenements()->AjouterEntree("Base", "Anomalie", "Table ELEVES", "article 12", 1);
+  qInstallMessageHandler(avant);
+  ASSERT_EQ(gMessages.size(), 1);
+  EXPECT_EQ(gMessages[0], "kvo.journal: [Base] Anomalie : Table ELEVES | article 12 (niveau 1)");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// Stand-ins for the application services a base on disk asks the extension
+// registry for: the application information (the writing version) and the
+// event journals. A registration lasts as long as its guard; the service
+// registered before it, if any, comes back afterwards.
+#include <QString>
+#include <QStringList>
+
+#include "app/base/InformationApplication.h"
+#include "core/objects/DictionnaireExtensions.h"
+#include "core/objects/ObjetInterfacable.h"
+
+namespace kvotest {
+
+class TInformationApplicationFactice : public kvo::TObjetInterfacable, public kvo::IInformationApplication {
+  KVO_CLASS(TInformationApplicationFactice, kvo::TObjetInterfacable)
+  KVO_IMPLEMENTS(kvo::IInformationApplication)
+
+ public:
+  explicit TInformationApplicationFactice(const kvo::TypeVersion& AVersion)
+      : kvo::TObjetInterfacable(true), FVersion(AVersion) {}
+  kvo::TypeVersion GetVersion() override { return FVersion; }
+  QString NumeroVersionEnChaine(const kvo::TypeVersion& AVersion, int ANiveau, const QString&) override {
+    return kvo::TypeVersion::EnChaine(AVersion, false, ANiveau);
+  }
+  kvo::TypeVersion FVersion;
+};
+
+// Each entry as "category|title|text|detail|level".
+class TJournauxFactices : public kvo::TObjetInterfacable, public kvo::IJournauxEvenements {
+  KVO_CLASS(TJournauxFactices, kvo::TObjetInterfacable)
+  KVO_IMPLEMENTS(kvo::IJournauxEvenements)
+
+ public:
+  TJournauxFactices() : kvo::TObjetInterfacable(true) {}
+  void AjouterEntree(const QString& ACategorie, const QString& ATitre, const QString& ATexte, const QString& ADetail,
+                     int32_t ANiveau) override {
+    Entrees << QStringList{ACategorie, ATitre, ATexte, ADetail, QString::number(ANiveau)}.join(QLatin1Char('|'));
+  }
+  QStringList Entrees;
+};
+
+// Registers AService (nil: none) under AIID while it lives.
+class TEnregistrementExtension {
+ public:
+  TEnregistrementExtension(const kvo::TGUID& AIID, kvo::IInterface* AService)
+      : FIID(AIID), FPrecedent(kvo::TSingletonDictionnaireExtensions::GetExtension(AIID)) {
+    kvo::TSingletonDictionnaireExtensions::SupprimerExtension(FIID);
+    if (AService) kvo::TSingletonDictionnaireExtensions::AjouterExtension(FIID, AService);
+  }
+  ~TEnregistrementExtension() {
+    kvo::TSingletonDictionnaireExtensions::SupprimerExtension(FIID);
+    if (FPrecedent) kvo::TSingletonDictionnaireExtensions::AjouterExtension(FIID, FPrecedent.get());
+  }
+  TEnregistrementExtension(const TEnregistrementExtension&) = delete;
+  TEnregistrementExtension& operator=(const TEnregistrementExtension&) = delete;
+
+ private:
+  kvo::TGUID FIID;
+  kvo::IPtr<kvo::IInterface> FPrecedent;
+};
+
+inline kvo::TypeVersion Version(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease) {
+  kvo::TypeVersion v;
+  v.NoVersion = AVersion;
+  v.NoSousVersion = ASousVersion;
+  v.NoRelease = ARelease;
+  v.NoSousRelease = ASousRelease;
+  return v;
+}
+
+}  // namespace kvotest
