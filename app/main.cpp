@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "core/rtl/Modules.h"
+#include "data/ModulesData.h"
 
 int main(int, char**) {
-  kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp()});
+  kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp(), kvo::ModulesData()});
   std::printf("KVO %s\n", KVO_VERSION);
   kvo::FinaliserModules();
   return 0;

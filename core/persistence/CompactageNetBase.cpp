@@ -173,6 +173,14 @@ QString DossierBibliothequesConversion() {
 #endif
 }
 
+QString MessageBaseNonCompactee(const TypeVersion& AVersionFichier, const TypeVersion& AVersionApplication) {
+  IPtr<IInformationApplication> information = GetInformationApplication();
+  if (!information) information = Create<TInformationApplication>();
+  return QStringLiteral("La base n'est pas correctement compactée.") + QStringLiteral("\r\n") +
+         Format(QStringLiteral("Veuillez l'enregistrer à nouveau avec %s pour pouvoir l'ouvrir dans %s."),
+                {VersionEnChaine(*information, AVersionFichier), VersionEnChaine(*information, AVersionApplication)});
+}
+
 void DefinirDossierBibliothequesConversion(std::optional<QString> ADossier) { DossierDefini() = std::move(ADossier); }
 
 QStringList TCompactageNetBase::BibliothequesCandidates() {
@@ -222,10 +230,7 @@ bool TCompactageNetBase::Compacter(const QString& ANomFichier, TypeProduitVarnho
   }
   IPtr<IInformationApplication> information = GetInformationApplication();
   if (!information) information = Create<TInformationApplication>();
-  const QString message =
-      QStringLiteral("La base n'est pas correctement compactée.") + QStringLiteral("\r\n") +
-      Format(QStringLiteral("Veuillez l'enregistrer à nouveau avec %s pour pouvoir l'ouvrir dans %s."),
-             {VersionEnChaine(*information, AVersion), VersionEnChaine(*information, information->GetVersion())});
+  const QString message = MessageBaseNonCompactee(AVersion, information->GetVersion());
   throw EExceptionAbandonLecture(TypeCauseAbandonLecture::CommandeSurConversion, message,
                                  QStringLiteral("Ouverture impossible"));
 }

@@ -71,6 +71,10 @@ class TCompactageNetBase : public TObjetInterfacable, public ICompactageNetBase 
 
 // The folder of the converter libraries: KVO_DOSSIER_CONVBASE when the build
 // defines it, else <folder of the executable>/../lib/kvo/convbase.
+// "La base n'est pas correctement compactée." and how to get round it: save
+// it again with the file's version to open it in the application's.
+QString MessageBaseNonCompactee(const TypeVersion& AVersionFichier, const TypeVersion& AVersionApplication);
+
 QString DossierBibliothequesConversion();
 // Replaces that folder until called again with nullopt (tests).
 void DefinirDossierBibliothequesConversion(std::optional<QString> ADossier);

@@ -211,6 +211,11 @@ void TFichierReseau::RemplacerContenu(TStream& AImage) {
     return;
   }
   const QString nom = FFichier->NomFichier();
+  // A file held for reading only is not ours to write: renaming a new file
+  // over it would bypass the hold.
+  if (FFichier->Mode() == TypeModeOuvertureFichier::GOF_LectureSeule ||
+      FFichier->Mode() == TypeModeOuvertureFichier::GOF_LectureSeuleExclusive)
+    throw EExceptionEcritureFichierPhysique(Format("Enregistrement %s : fichier ouvert en lecture seule", {nom}));
   const QString dossier = QFileInfo(nom).absolutePath();
   const QString nomTemporaire = NomTemporaireA(nom, ".tmp");
   Owned<TFichierVerrouille> nouveau(Create<TFichierVerrouille>(nomTemporaire));

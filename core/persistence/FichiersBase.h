@@ -1,11 +1,9 @@
 #pragma once
-// The files of a base: their locking by a list of opening strategies, the
-// search of the files that belong to a base by name, copying, moving and
-// deleting them, and the names of the per-user side files.
+// The files of a base by name: the search of the files that belong to a
+// base, copying, moving and deleting them, and the names of the per-user
+// side files. The locking of a base's own files is TNetBase's
+// (VerrouillerFichiers).
 //
-//   Owned<TFichiersBase> f(Create<TFichiersBase>(netBase));   // netBase may be nil
-//   f->AjouterFichier(nom, true);                             // the control file first
-//   f->VerrouillerFichiers({GOF_LectureEcriture, GOF_LectureSeule}, {}, gestionnaire);
 //   Owned<TStringList> l(TFichiersBase::ChercherFichiersBase(nom, TFichiersBase::ExtensionsIgnorees(),
 //                                                            nullptr, false, true));
 #include <vector>
@@ -24,8 +22,6 @@
 
 namespace kvo {
 
-KVO_ENUM(TypeOptionVerrouillage, uint8_t, ov_PasControleBase, ov_SeulementPasVerrouille)
-using TypeOptionsVerrouillage = TSet<TypeOptionVerrouillage, 0, 7>;
 
 // Told of each attempt of a locking; raising in GestionEchecVerrouillage
 // stops the locking.
@@ -40,43 +36,6 @@ class TFichiersBase : public TObject {
   KVO_CLASS(TFichiersBase, TObject)
 
  public:
-  // ANetBase is only handed to the lock-result handler; the states that the
-  // locking reads are set here by the base's owner.
-  explicit TFichiersBase(TNetBase* ANetBase = nullptr) : FNetBase(ANetBase) {}
-
-  // AALire: the file is to be read for the base's version, so a missing one
-  // is reported rather than ignored. The first file added is the control file.
-  int AjouterFichier(const QString& ANomFichier, bool AALire);
-  int NbFichiers() const { return int(FFichiers.size()); }
-  TFichierVerrouille* Fichier(int AIndex) const { return FFichiers.at(size_t(AIndex)).Fichier; }
-  QStringList NomsFichiers() const;
-
-  TypeEtatsBase EtatsBase() const { return FEtats; }
-  void SetEtat(TypeEtatBase AEtat, bool APresent);
-  void SetEtatsBase(TypeEtatsBase AEtats) { FEtats = AEtats; }
-
-  void SetGestionnaireResultatVerrouillageFichiers(IPtr<IGestionResultatVerrouillageFichier> AGestionnaire) {
-    FGestionnaire = std::move(AGestionnaire);
-  }
-  // The mode of the last successful locking.
-  TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
-
-  // Tries each mode in order until every file concerned is open; see the
-  // handler for the outcome of each attempt. ADelaiMaxMs bounds the wait for
-  // a lock held elsewhere (0: no wait).
-  void VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrategiesOuverture, TypeOptionsVerrouillage AOptions,
-                           IPtr<IGestionResultatVerrouillageFichier> AGestionnaire = {}, int ADelaiMaxMs = 0);
-  void FermerFichiers();
-  int NbFichiersManquants() const;
-  int32_t GetTailleBase() const;
-  bool FichierControleOuvert() const { return !FFichiers.empty() && FFichiers.front().Fichier->EstOuvert(); }
-
-  // Deletes the files one after the other, stopping at the first failure.
-  bool SupprimerFichiers();
-  // SupprimerFichiers, then, when it succeeded, the per-user folder's files
-  // (failures there ignored).
-  bool SupprimerBase();
-
   // The class operations: they need no base object.
   static QStringList ExtensionsIgnorees();
   // Folder joined to the file name without extension, trimmed of blanks.
@@ -103,20 +62,7 @@ class TFichiersBase : public TObject {
                                     bool AAvecFichiersUtilisateurs, bool AExclureListees);
 
  protected:
-  ~TFichiersBase() noexcept override;
-  // Files missing on disk though to be read; the edition may raise here.
-  virtual void TraiterFichiersManquants(const QStringList& AManquants) { (void)AManquants; }
-
- private:
-  struct TEntree {
-    TFichierVerrouille* Fichier;  // owned
-    bool ALire;
-  };
-  IPtr<IGestionResultatVerrouillageFichier> FGestionnaire;
-  std::vector<TEntree> FFichiers;
-  TNetBase* FNetBase;  // not owned
-  TypeEtatsBase FEtats;
-  TypeModeOuvertureFichier FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
+  ~TFichiersBase() noexcept override = default;
 };
 
 }  // namespace kvo

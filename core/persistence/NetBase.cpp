@@ -1,9 +1,12 @@
 #include "core/persistence/NetBase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "app/base/DisqueInfos.h"
 #include "app/base/InformationApplication.h"
+#include "app/base/Registre.h"
 #include "core/containers/AssociationStringCardinal.h"
 #include "core/containers/AssociationStringObject.h"
 #include "core/objects/Convertisseurs.h"
@@ -12,8 +15,14 @@
 #include "core/rtl/Format.h"
 #include "core/tables/BaseXi.h"
 #include "core/tables/VerificationTables.h"
+#include "core/objects/BinaryFormatter.h"
+#include "core/persistence/CompactageNetBase.h"
+#include "core/persistence/FichierReseau.h"
+#include "core/containers/CompresseurZip.h"
+#include "core/rtl/StringList.h"
 #include "core/persistence/CommandeModification.h"
 #include "core/persistence/FichiersBase.h"
+#include "core/persistence/NetControleBase.h"
 #include "core/persistence/NetDonnee.h"
 #include "core/persistence/NetFichier.h"
 #include "core/persistence/NetXi.h"
@@ -511,6 +520,895 @@ void TNetBase::NotifierDestructionNetFichier(TNetFichier* ANetFichier) {}
 
 void TNetBase::GestionCommande(TCommandeModification* ACommandeModification, bool AForcerEcriture) {
   if (ACommandeModification) ACommandeModification->Free();
+}
+
+}  // namespace kvo
+
+// --- creating and saving ---
+
+namespace kvo {
+
+namespace {
+
+bool MemeNomFichier(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+
+// Whether two names differ only by their extension (ignoring case).
+bool DiffereParExtensionSeulement(const QString& A, const QString& B) {
+  return MemeNomFichier(TFichiersBase::NomBaseSansExtension(A), TFichiersBase::NomBaseSansExtension(B)) &&
+         !MemeNomFichier(A, B);
+}
+
+// The extra files of a base: every file found by name with the options,
+// less the base's own files.
+QStringList ChercherAnnexes(TNetBase* ABase, const TNetBase::TOptionsFichiersAnnexes& AOptions) {
+  QStringList propres;
+  for (int32_t i = 0; i < ABase->NbNetFichiers(); ++i) propres << ABase->NetFichier(i)->NomFichier();
+  Owned<TStringList> liste(TFichiersBase::ChercherFichiersBase(ABase->NomBase(), AOptions.Extensions, &propres,
+                                                               AOptions.AvecFichiersUtilisateurs,
+                                                               AOptions.ExclureListees));
+  QStringList resultat;
+  for (int i = 0; i < liste->Count(); ++i) resultat << liste->Strings(i);
+  return resultat;
+}
+
+void RetirerNoms(QStringList& AListe, const QStringList& ANoms) {
+  for (const QString& n : ANoms)
+    AListe.removeIf([&](const QString& AElement) { return MemeNomFichier(AElement, n); });
+}
+
+}  // namespace
+
+TNetBase::TOptionsFichiersAnnexes TNetBase::TOptionsFichiersAnnexes::ParDefaut() {
+  TOptionsFichiersAnnexes o;
+  o.Extensions = TFichiersBase::ExtensionsIgnorees();
+  return o;
+}
+
+IPtr<IErreur> TNetBase::CreerBaseMemoire(IParametrageCreationBase* AParametrageCreationBase,
+                                         bool AUniquementEnMemoire) {
+  TypeVersion ecriture;
+  GetVersionEcriture(ecriture);
+  if (FListeNetFormatterClass)
+    if (TNetFormatterClass classe = FListeNetFormatterClass->GetNetFormatterEcriture())
+      FProduitLu = classe->GetProduitVarnholt();
+  SetVersion(ecriture, true);
+  try {
+    OuvrirBase();
+    if (AParametrageCreationBase) AParametrageCreationBase->ParametrerCreationBase(this);
+    for (TCustomNetTable* t : std::vector<TCustomNetTable*>(FNetTables)) t->ConfigurationSurCreationBase();
+    for (TCustomNetTable* t : std::vector<TCustomNetTable*>(FNetTables)) t->GererArticlesInitiaux(false);
+    InitialiserInfosUtilisateur();
+    if (AUniquementEnMemoire) {
+      FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
+      DeclencherEvenement(TypeEvenementNetBase::evt_ChargementBaseChange);
+      DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+      DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+    }
+  } catch (...) {
+    FermerBase();
+    throw;
+  }
+  return nullptr;
+}
+
+IPtr<IErreur> TNetBase::CreerBaseAvecFichiers(const QString& ANomFichierControle,
+                                              const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                              IParametrageCreationBase* AParametrageCreationBase,
+                                              IProgression* AProgression, uint8_t AGenreUtilisateur,
+                                              uint32_t AIdentUtilisateur,
+                                              IGestionResultatVerrouillageFichier* AGestionnaire) {
+  SetNomBase(ANomFichierControle);
+  CreerBaseMemoire(AParametrageCreationBase, false);
+  CreerFichiersBase(ANomFichierControle, AStrategiesOuverture, AProgression, AGenreUtilisateur, AIdentUtilisateur,
+                    AGestionnaire);
+  return nullptr;
+}
+
+IPtr<IErreur> TNetBase::CreerFichiersBase(const QString& ANomFichierControle,
+                                          const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                          IProgression* AProgression, uint8_t AGenreUtilisateur,
+                                          uint32_t AIdentUtilisateur,
+                                          IGestionResultatVerrouillageFichier* AGestionnaire) {
+  ActiverEtatBase(TypeEtatBase::ebEnCreation);
+  auto finCreation = Finally([&] { DesactiverEtatBase(TypeEtatBase::ebEnCreation); });
+  try {
+    SetNomBase(ANomFichierControle);
+    std::vector<TypeModeOuvertureFichier> strategies =
+        AStrategiesOuverture.empty() ? GetStrategiesOuvertureParDefaut() : AStrategiesOuverture;
+    VerrouillerFichiers(strategies, TypeOptionsVerrouillage{}, AGestionnaire);
+    if (AProgression) {
+      AProgression->SetChangeTitre(Format("Création de la base %s", {FNomBase}));
+      AProgression->Afficher();
+    }
+    SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr,
+                                         TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AGestionnaire);
+    // The new base is read back from the files just written.
+    PreparerProgressionLecture(AProgression);
+    OuvrirBase();
+    PreparerChargement(TypeOptionsChargements{});
+    LireBase(nullptr, AProgression);
+    if (GererInfosUtilisateur(true))
+      ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    ControlerApresLecture();
+    TerminerChargement(FVersion, TypeOptionsChargements{}, AProgression);
+    SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, nullptr,
+                                         TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AGestionnaire);
+    MemoriserBaseRecente();
+    DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+    DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+  } catch (...) {
+    FermerBaseAvecGestionParamUser(false, 0, 0, nullptr);
+    ReInitialiserBaseChargee();
+    throw;
+  }
+  return nullptr;
+}
+
+void TNetBase::MemoriserBaseRecente() { AjouterBaseRecente(FNomBase); }
+
+bool TNetBase::SupprimerFichiersObsoletes(const QStringList& AListe) {
+  bool tous = true;
+  for (const QString& nom : AListe)
+    if (QFileInfo::exists(nom) && !QFile::remove(nom)) tous = false;
+  return tous;
+}
+
+void TNetBase::EcrireBase(IFormatter* AFormatter, IProgression* AProgression,
+                          IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  IPtr<IErreur> arbre;
+  const QString parent = QStringLiteral("Erreur écriture base");
+  const bool propresFichiers = AFormatter == nullptr;
+  bool ecritureActivee = false;
+  auto fin = Finally([&] {
+    if (ecritureActivee) DesactiverEtatBase(TypeEtatBase::ebEcritureDansFichierBase);
+  });
+  try {
+    if (propresFichiers) {
+      DesactiverEtatBase(TypeEtatBase::ebEnConversion);
+      if (!FFichiersObsoletes.isEmpty()) {
+        SupprimerFichiersObsoletes(FFichiersObsoletes);
+        FFichiersObsoletes.clear();
+      }
+      ActiverEtatBase(TypeEtatBase::ebEcritureDansFichierBase);
+      ecritureActivee = true;
+      NouvelIdentifiantBase();
+      // Files other than the control file that are not open are opened, or
+      // created when they must be written.
+      TypeOptionsVerrouillage options;
+      options.Inclure(TypeOptionVerrouillage::ov_PasControleBase);
+      options.Inclure(TypeOptionVerrouillage::ov_SeulementPasVerrouille);
+      VerrouillerFichiers({FModeOuvertureFichier}, options, AGestionnaire);
+    }
+    if (AProgression) {
+      AProgression->SetValeur(0);
+      AProgression->SetValeurMax(NbNetFichiers() + NbNetTables());
+    }
+    for (TNetFichier* f : std::vector<TNetFichier*>(FNetFichiers)) {
+      IPtr<IErreur> erreur;
+      f->Ecrire(AFormatter, AProgression, erreur, true);
+      AjouterSousErreur(erreur.get(), arbre, parent);
+      if (AProgression) AProgression->Progresser();
+    }
+    if (ISessionDeTravail* session = SessionDeTravail()) session->ReInitialiserSession();
+  } catch (const EExceptionNet& e) {
+    IPtr<IErreur> porte = Supports<IErreur>(const_cast<EExceptionNet&>(e).GetResultat());
+    AjouterSousErreur(porte ? porte.get() : TErreur::Creer(e.Message()).get(), arbre, parent);
+    throw EExceptionEcritureFichier(IPtr<IResultat>(arbre));
+  } catch (const Exception& e) {
+    AjouterSousErreur(TErreur::Creer(e.Message()).get(), arbre, parent);
+    throw EExceptionEcritureFichier(IPtr<IResultat>(arbre));
+  } catch (const std::exception& e) {
+    AjouterSousErreur(TErreur::Creer(QString::fromUtf8(e.what())).get(), arbre, parent);
+    throw EExceptionEcritureFichier(IPtr<IResultat>(arbre));
+  }
+  AErreur = arbre;
+}
+
+IPtr<IErreur> TNetBase::SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                             IProgression* AProgression,
+                                                             TypeOptionGestionInfosUtilisateurs AOption,
+                                                             IGestionResultatVerrouillageFichier* AGestionnaire) {
+  if (AProgression) AProgression->SetChangeTitre(QStringLiteral("Enregistrement base en cours"));
+  IPtr<IErreur> erreur;
+  EcrireBase(nullptr, AProgression, AGestionnaire, erreur);
+  if (AOption == TypeOptionGestionInfosUtilisateurs::oguForcerEcriture ||
+      (AOption == TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere && GererInfosUtilisateur(false))) {
+    // The base is saved: a user's settings that cannot be written are not worth failing for.
+    try {
+      SauvegarderInfosUtilisateurDansFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    } catch (const Exception&) {
+    }
+  }
+  return erreur;
+}
+
+void TNetBase::FermerBaseAvecGestionParamUser(bool AEcrireParametresUtilisateur, uint8_t AGenreUtilisateur,
+                                              uint32_t AIdentUtilisateur, IProgression* AProgression) {
+  if (AEcrireParametresUtilisateur && GererInfosUtilisateur(false)) {
+    try {
+      SauvegarderInfosUtilisateurDansFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+    } catch (const Exception&) {
+    }
+  }
+  FermerBase();
+}
+
+void TNetBase::EnregistrerSous(const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                               IProgression* AProgression, IPtr<IErreur>& AErreur,
+                               IGestionResultatVerrouillageFichier* AGestionnaire,
+                               const TInfosFichierEnregistrerSous* AInfos, const TOptionsFichiersAnnexes& AOptions,
+                               uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur) {
+  AErreur = nullptr;
+  const bool obsoletesEnAttente = !FFichiersObsoletes.isEmpty();
+  Owned<TNetBase> copie(CreateCopie());
+  copie->ActiverEtatBase(TypeEtatBase::ebCopiePourEnregistrerSous);
+  const QString ancienNom = FNomBase;
+  const QString ancienFichierUtilisateur =
+      TFichiersBase::GetNomFichierInfosUtilisateur(ancienNom, AGenreUtilisateur, AIdentUtilisateur);
+  QStringList annexes = ChercherAnnexes(this, AOptions);
+  const std::vector<TypeModeOuvertureFichier> strategies =
+      AStrategiesOuverture.empty() ? copie->GetStrategiesOuvertureParDefaut() : AStrategiesOuverture;
+
+  const bool choixUtilisateur = !AInfos || AInfos->FChoixUtilisateur;
+  QString cible;
+  bool supprimerResiduels = false;
+  bool changementNom = false;
+  bool extensionSeulement = false;
+  for (;;) {
+    if (choixUtilisateur) {
+      if (!ChoixFichierEnregistrerSous(AInfos ? AInfos->FInitialDir : QString(), cible, supprimerResiduels))
+        throw EExceptionAbandonUtilisateur();
+    } else {
+      cible = AInfos->FNomFichierControle;
+      supprimerResiduels = AInfos->FSuppressionFichiersResiduels;
+    }
+    if (MemeNomFichier(cible, ancienNom)) break;  // a plain save
+    changementNom = true;
+    extensionSeulement = DiffereParExtensionSeulement(cible, ancienNom);
+    try {
+      copie->SetNomBase(cible);
+      copie->VerrouillerFichiers(strategies, TypeOptionsVerrouillage{}, AGestionnaire);
+      if (supprimerResiduels) {
+        copie->FermerFichiers();
+        copie->SupprimerBase();
+        copie->VerrouillerFichiers(strategies, TypeOptionsVerrouillage{}, AGestionnaire);
+      }
+      // A handler that raises nothing leaves the files closed on failure.
+      if (!copie->NetFichier(0)->FichierOuvert())
+        throw EExceptionVerrouillageFichier(Format("Impossible de créer le fichier %s", {copie->NomBase()}));
+      break;
+    } catch (const Exception&) {
+      if (!choixUtilisateur) throw;
+      copie->FermerFichiers();
+    }
+  }
+
+  if (changementNom) {
+    ActiverEtatBase(TypeEtatBase::ebEnEnregistrerSous);
+  }
+  auto fin = Finally([&] { DesactiverEtatBase(TypeEtatBase::ebEnEnregistrerSous); });
+  if (changementNom) {
+    if (extensionSeulement && obsoletesEnAttente) FFichiersObsoletes << ancienNom;
+    // The old files are released only now, and the copy's open files pass to
+    // the base without ever being closed: the new name stays locked.
+    FermerFichiers();
+    SetNomBase(copie->NomBase());
+    FModeOuvertureFichier = copie->ModeOuvertureFichier();
+    for (int32_t i = 0; i < NbNetFichiers() && i < copie->NbNetFichiers(); ++i)
+      FNetFichiers[size_t(i)]->AdopterFichier(copie->NetFichier(i)->LacherFichier());
+    if (obsoletesEnAttente) {
+      RetirerNoms(annexes, FFichiersObsoletes);
+      if (!extensionSeulement) FFichiersObsoletes.clear();
+    }
+  }
+
+  if (AProgression) AProgression->Afficher();
+  auto masquer = Finally([&] {
+    if (AProgression) AProgression->Masquer();
+  });
+  // The save's own error is the answer: a save-as that could not write the
+  // base must not be reported as done.
+  AErreur = SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur, AProgression,
+                                                 TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere,
+                                                 AGestionnaire);
+  if (changementNom && !obsoletesEnAttente) {
+    if (GererInfosUtilisateur(false)) RetirerNoms(annexes, {ancienFichierUtilisateur});
+    IPtr<IErreur> erreurCopie;
+    TFichiersBase::CopierFichiersEtAnnexes(ancienNom, FNomBase, erreurCopie, &annexes, nullptr);
+    if (!AErreur) AErreur = erreurCopie;
+  }
+  if (changementNom) {
+    FaireApresEnregistrerSous(ancienNom, AProgression);
+    MemoriserBaseRecente();
+  }
+}
+
+IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichierComplet, bool ASupprimerFichiersResiduels) {
+  if (MemeNomFichier(ANomFichierComplet, FNomBase))
+    return TErreur::Creer(QStringLiteral("Appel EnregistrerUneCopieSous avec même fichier que la base source"));
+  try {
+    QString message;
+    if (!TDisqueInfos::LeDisqueEstPret(ANomFichierComplet, false, &message)) return TErreur::Creer(message);
+    IPtr<IErreur> erreur;
+    Owned<TNetBase> copie(CreateCopie());
+    bool reussite = false;
+    int32_t nbCrees = 0;
+    // Only the files this copy created are deleted: a target held by
+    // another program is left to it.
+    auto fin = Finally([&] {
+      for (int32_t i = 0; i < copie->NbNetFichiers(); ++i) {
+        TNetFichier* f = copie->NetFichier(i);
+        f->FermerFichier();
+        if (!reussite && i < nbCrees) f->SupprimerFichier();
+      }
+    });
+    copie->SetNomBase(ANomFichierComplet);
+    if (ASupprimerFichiersResiduels && !copie->SupprimerBase())
+      return TErreur::Creer(QStringLiteral("Impossible de supprimer les fichiers de meme nom avant écriture"));
+    for (int32_t i = 0; i < copie->NbNetFichiers(); ++i) {
+      erreur = copie->NetFichier(i)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture);
+      if (erreur) return erreur;
+      ++nbCrees;
+    }
+    copie->NouvelIdentifiantBase();
+    // A copy whose write failed is no copy: its error is the answer.
+    for (int32_t i = 0; i < copie->NbNetFichiers(); ++i) {
+      IPtr<IErreur> e;
+      copie->NetFichier(i)->Ecrire(nullptr, nullptr, e, true);
+      AjouterSousErreur(e.get(), erreur, Format("Erreur écriture copie %s", {ANomFichierComplet}));
+    }
+    if (erreur) return erreur;
+    reussite = true;
+  } catch (const Exception& e) {
+    return TErreur::Creer(e.Message());
+  } catch (const std::exception& e) {
+    return TErreur::Creer(QString::fromUtf8(e.what()));
+  }
+  return nullptr;
+}
+
+IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichierComplet, bool ASupprimerFichiersResiduels,
+                                                const TOptionsFichiersAnnexes& AOptions) {
+  IPtr<IErreur> erreur = EnregistrerUneCopieSous(ANomFichierComplet, ASupprimerFichiersResiduels);
+  if (erreur) return erreur;
+  try {
+    if (!FNetFichiers.empty() && FNetFichiers.front()->FichierOuvert() &&
+        !MemeNomFichier(TFichiersBase::NomBaseSansExtension(ANomFichierComplet),
+                        TFichiersBase::NomBaseSansExtension(FNomBase))) {
+      QStringList annexes = ChercherAnnexes(this, AOptions);
+      IPtr<IErreur> ignoree;
+      TFichiersBase::CopierFichiersEtAnnexes(FNomBase, ANomFichierComplet, ignoree, &annexes, nullptr);
+    }
+  } catch (const Exception& e) {
+    return TErreur::Creer(e.Message());
+  }
+  return nullptr;
+}
+
+// --- files and locking
+
+void TNetBase::VerrouillerFichiers(const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                   TypeOptionsVerrouillage AOptions,
+                                   IGestionResultatVerrouillageFichier* AGestionnaire) {
+  using enum TypeEtatBase;
+  const bool creation = FEtatsBase.Contient(ebEnCreation) || FEtatsBase.Contient(ebCopiePourEnregistrerSous);
+  for (std::size_t iMode = 0; iMode < AStrategiesOuverture.size(); ++iMode) {
+    const TypeModeOuvertureFichier mode = AStrategiesOuverture[iMode];
+    QStringList echecs, manquants;
+    std::vector<TNetFichier*> crees;
+    for (std::size_t i = 0; i < FNetFichiers.size(); ++i) {
+      TNetFichier* f = FNetFichiers[i];
+      if (i == 0 && AOptions.Contient(TypeOptionVerrouillage::ov_PasControleBase)) continue;
+      if (f->FichierOuvert() && AOptions.Contient(TypeOptionVerrouillage::ov_SeulementPasVerrouille)) continue;
+      f->FermerFichier();
+      auto creer = [&] {
+        if (f->CreerFichier(mode))
+          echecs << f->NomFichier();
+        else
+          crees.push_back(f);
+      };
+      try {
+        // Never a wait here: a file held elsewhere fails this mode at once
+        // and the handler decides what comes next.
+        if (f->LeFichierExiste()) {
+          if (f->OuvrirFichier(mode, false)) echecs << f->NomFichier();
+        } else if (creation) {
+          creer();
+        } else if (f->EstALire()) {
+          if (FEtatsBase.Contient(ebEcritureDansFichierBase))
+            creer();
+          else
+            manquants << f->NomFichier();
+        }
+      } catch (const Exception&) {
+        f->FermerFichier();
+        echecs << f->NomFichier();
+      }
+    }
+    if (!manquants.isEmpty()) TraiterFichiersManquants(manquants);
+    if (echecs.isEmpty()) {
+      FModeOuvertureFichier = mode;
+      SignalerReussiteVerrouillage(AGestionnaire, mode);
+      return;
+    }
+    // Only the files this attempt made go, while still held by us, so that
+    // nobody can have opened them in between; existing files are untouched.
+    for (TNetFichier* f : crees) f->SupprimerFichier();
+    FermerFichiers();
+    const TypeModeOuvertureFichier prochain =
+        iMode + 1 < AStrategiesOuverture.size() ? AStrategiesOuverture[iMode + 1] : TypeModeOuvertureFichier::GOF_Aucun;
+    SignalerEchecVerrouillage(AGestionnaire, mode, prochain, echecs);
+  }
+}
+
+void TNetBase::SignalerEchecVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire,
+                                         TypeModeOuvertureFichier AMode, TypeModeOuvertureFichier AProchainMode,
+                                         const QStringList& AFichiersEnEchec) {
+  IPtr<IGestionResultatVerrouillageFichier> g =
+      AGestionnaire ? IPtr<IGestionResultatVerrouillageFichier>(AGestionnaire) : FGestionnaireResultatVerrouillageFichiers;
+  if (g) g->GestionEchecVerrouillage(this, AMode, AProchainMode, AFichiersEnEchec);
+}
+
+void TNetBase::SignalerReussiteVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire,
+                                            TypeModeOuvertureFichier AMode) {
+  IPtr<IGestionResultatVerrouillageFichier> g =
+      AGestionnaire ? IPtr<IGestionResultatVerrouillageFichier>(AGestionnaire) : FGestionnaireResultatVerrouillageFichiers;
+  if (g) g->GestionReussiteVerrouillage(this, AMode);
+}
+
+void TNetBase::FermerFichiers() {
+  for (TNetFichier* f : FNetFichiers) f->FermerFichier();
+}
+
+int32_t TNetBase::NbFichiersManquants() const {
+  int32_t n = 0;
+  for (TNetFichier* f : FNetFichiers)
+    if (!f->LeFichierExiste()) ++n;
+  return n;
+}
+
+int32_t TNetBase::GetTailleBase() const {
+  int64_t total = 0;
+  for (TNetFichier* f : FNetFichiers) total += std::max<int32_t>(f->GetTailleFichier(), 0);
+  return int32_t(uint32_t(uint64_t(total)));
+}
+
+bool TNetBase::FichierControleOuvert() const {
+  return !FNetFichiers.empty() && FNetFichiers.front()->IsValidHandleFichier();
+}
+
+bool TNetBase::VerifierValiditeFichiersOuverts(bool ATentativeCorrection) {
+  try {
+    for (TNetFichier* f : FNetFichiers) f->VerifierValiditeFichierOuvert(ATentativeCorrection);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+QStringList TNetBase::NomsFichiers() const {
+  QStringList noms;
+  for (TNetFichier* f : FNetFichiers) noms << f->NomFichier();
+  return noms;
+}
+
+bool TNetBase::SupprimerFichiers() {
+  for (TNetFichier* f : FNetFichiers)
+    if (!f->SupprimerFichier()) return false;
+  return true;
+}
+
+bool TNetBase::SupprimerBase() {
+  if (!SupprimerFichiers()) return false;
+  QDir dossier(TFichiersBase::DossierFichiersUtilisateurs(FNomBase));
+  for (const QFileInfo& i : dossier.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+    SupprimerFichierVerrouille(i.absoluteFilePath());
+  return true;
+}
+
+void TNetBase::SerialiserBase(IFormatter* AFormatter, bool AWithExceptions) {
+  for (TNetFichier* f : FNetFichiers) {
+    if (!f->FichierOuvert() || f->IsValidHandleFichier()) continue;
+    try {
+      f->VerifierValiditeFichierOuvert(true);
+    } catch (const EExceptionEcritureFichier&) {
+      if (AWithExceptions) throw EExceptionEcritureFichier();
+    }
+  }
+  for (TNetFichier* f : FNetFichiers) f->SerialiserFichier(AFormatter);
+}
+
+IPtr<IErreur> TNetBase::CopierBase(const QString& ANomCopie) {
+  try {
+    const bool forcerSuffixe = FNetFichiers.size() > 1;
+    for (TNetFichier* f : FNetFichiers)
+      if (IPtr<IErreur> e = f->CopierFichierPossible(ANomCopie, forcerSuffixe)) return e;
+    // Held exclusively, the files can only be read through our own handles.
+    const bool copieOS = FModeOuvertureFichier != TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+    for (TNetFichier* f : FNetFichiers)
+      if (IPtr<IErreur> e = f->CopierFichier(ANomCopie, copieOS, forcerSuffixe)) return e;
+  } catch (const Exception& e) {
+    return TErreur::Creer(e.Message());
+  }
+  return nullptr;
+}
+
+IPtr<IErreur> TNetBase::CopierBase(const QString& ANomCopie, const TOptionsFichiersAnnexes& AOptions) {
+  if (IPtr<IErreur> e = CopierBase(ANomCopie)) return e;
+  const QStringList propres = NomsFichiers();
+  Owned<TStringList> annexes(TFichiersBase::ChercherFichiersBase(
+      FNomBase, AOptions.Extensions, &propres, AOptions.AvecFichiersUtilisateurs, AOptions.ExclureListees));
+  QStringList noms;
+  for (int i = 0; i < annexes->Count(); ++i) noms << annexes->Strings(i);
+  IPtr<IErreur> erreur;
+  TFichiersBase::CopierFichiersEtAnnexes(FNomBase, ANomCopie, erreur, &noms, nullptr);
+  return erreur;
+}
+
+bool TNetBase::ZipperFichiersEtAnnexes(TCompresseurZip* AZipper, const QStringList* AAnnexes,
+                                       const std::vector<TNetFichier*>* AFichiersPropres) {
+  try {
+    bool tout = true;
+    if (AFichiersPropres)
+      for (TNetFichier* f : *AFichiersPropres)
+        if (f->LeFichierExiste() && f->FichierOuvert() && !f->ZipperFichier(AZipper)) tout = false;
+    if (AAnnexes)
+      for (const QString& nom : *AAnnexes)
+        if (!AZipper->AjouterFichier(nom, true)) tout = false;
+    return tout;
+  } catch (const Exception& e) {
+    throw EExceptionNet(e.Message());
+  }
+}
+
+bool TNetBase::ZipperFichiersBase(TCompresseurZip* AZipper, const QString& ANomBase, const QStringList& AExtensions,
+                                  bool AAvecFichiersUtilisateurs, bool AExclureListees) {
+  Owned<TStringList> fichiers(
+      TFichiersBase::ChercherFichiersBase(ANomBase, AExtensions, nullptr, AAvecFichiersUtilisateurs, AExclureListees));
+  QStringList noms;
+  for (int i = 0; i < fichiers->Count(); ++i) noms << fichiers->Strings(i);
+  return ZipperFichiersEtAnnexes(AZipper, &noms, nullptr);
+}
+
+bool TNetBase::ZipperBase(TCompresseurZip* AZipper) { return ZipperFichiersEtAnnexes(AZipper, nullptr, &FNetFichiers); }
+
+bool TNetBase::ZipperBase(TCompresseurZip* AZipper, const TOptionsFichiersAnnexes& AOptions) {
+  const QStringList propres = NomsFichiers();
+  Owned<TStringList> annexes(TFichiersBase::ChercherFichiersBase(
+      FNomBase, AOptions.Extensions, &propres, AOptions.AvecFichiersUtilisateurs, AOptions.ExclureListees));
+  QStringList noms;
+  for (int i = 0; i < annexes->Count(); ++i) noms << annexes->Strings(i);
+  return ZipperFichiersEtAnnexes(AZipper, &noms, &FNetFichiers);
+}
+
+QString TNetBase::GetNomFichierInfosUtilisateur(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur) const {
+  return TFichiersBase::GetNomFichierInfosUtilisateur(FNomBase, AGenreUtilisateur, AIdentUtilisateur);
+}
+
+QString TNetBase::GetNomFichierImpressionUtilisateur(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur) const {
+  return TFichiersBase::GetNomFichierImpressionUtilisateur(FNomBase, AGenreUtilisateur, AIdentUtilisateur);
+}
+
+void TNetBase::ChargerInfosUtilisateurDepuisFichier(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                    IProgression* AProgression) {
+  if (AProgression) AProgression->SetChangeTitre(QStringLiteral("Chargement des paramètres utilisateur"));
+  const QString nom = GetNomFichierInfosUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
+  if (QFileInfo::exists(nom)) {
+    try {
+      Owned<TFichierReseau> fichier(Create<TFichierReseau>(nom, TypeModeOuvertureFichier::GOF_LectureSeule,
+                                                           &TBinaryFormatter::StaticClass(), false, false, true));
+      LireInfosUtilisateur(fichier->Formatter(), AProgression);
+      DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+    } catch (const Exception&) {
+      // The per-user settings never stop a load.
+    }
+  } else {
+    InitialiserInfosUtilisateur();
+  }
+  DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+  FaireApresChargementUtilisateur();
+}
+
+void TNetBase::CopierInfosUtilisateurEnMemoireSous(const QString& ANomFichierConfig, IProgression* AProgression) {
+  if (AProgression) AProgression->SetChangeTitre(QStringLiteral("Enregistrement des paramètres utilisateurs"));
+  if (!TDisqueInfos::LeDisqueEstPret(ANomFichierConfig, false)) return;
+  QDir().mkpath(QFileInfo(ANomFichierConfig).absolutePath());
+  Owned<TFichierReseau> fichier(Create<TFichierReseau>(ANomFichierConfig, TypeModeOuvertureFichier::GOF_LectureEcriture,
+                                                       &TBinaryFormatter::StaticClass(), true, true, false));
+  EcrireInfosUtilisateur(fichier->Formatter());
+}
+
+void TNetBase::SauvegarderInfosUtilisateurDansFichier(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                      IProgression* AProgression) {
+  CopierInfosUtilisateurEnMemoireSous(GetNomFichierInfosUtilisateur(AGenreUtilisateur, AIdentUtilisateur),
+                                      AProgression);
+}
+
+// --- loading
+
+IPtr<ICompactageNetBase> TNetBase::CompactageBase() const { return FCompactageBase; }
+
+void TNetBase::SetCompactageBase(IPtr<ICompactageNetBase> ACompactage) { FCompactageBase = std::move(ACompactage); }
+
+namespace {
+
+QString VersionEnTexte(const TypeVersion& AVersion) {
+  IPtr<IInformationApplication> information = GetInformationApplication();
+  if (!information) information = Create<TInformationApplication>();
+  return information->NumeroVersionEnChaine(AVersion, 4, QString());
+}
+
+// The tree of a failed read, with the exception's own error attached.
+void AttacherErreur(const Exception& AException, IPtr<IErreur>& AArbre, const QString& AParent) {
+  IPtr<IErreur> erreur;
+  if (const auto* net = dynamic_cast<const EExceptionNet*>(&AException))
+    erreur = Supports<IErreur>(const_cast<EExceptionNet*>(net)->GetResultat());
+  if (!erreur) erreur = TErreur::Creer(AException.Message());
+  AjouterSousErreur(erreur.get(), AArbre, AParent);
+}
+
+}  // namespace
+
+void TNetBase::AnalyserFichierPourOuverture(const QString& ANomFichier, TNetFormatterClass& AFormatterClass,
+                                            TypeProduitVarnholt& AProduit, TypeVersion& AVersion) {
+  AFormatterClass = nullptr;
+  AProduit = TypeProduitVarnholt::PVH_NONASSIGNE;
+  AVersion = TypeVersion{};
+  const int32_t code = FListeNetFormatterClass
+                           ? FListeNetFormatterClass->InfosVersionNomFichier(ANomFichier, AFormatterClass, AVersion,
+                                                                             AProduit)
+                           : -1;
+  IPtr<IErreur> erreur;
+  if (!ControlerVersionFichier(code, AFormatterClass, erreur, AVersion)) {
+    switch (code) {
+      case -3: erreur = TErreur::Creer(QStringLiteral("Le fichier n'existe pas !")); break;
+      case -2: erreur = TErreur::Creer(QStringLiteral("Le fichier est utilisé par un autre processus")); break;
+      case 1:
+        // A header was read: the file is a base unless no reader came with it.
+        if (AFormatterClass) break;
+        [[fallthrough]];
+      case -1: erreur = TErreur::Creer(QStringLiteral("Fichier invalide")); break;
+      default: break;
+    }
+  }
+  if (erreur) throw EExceptionNet(IPtr<IResultat>(erreur));
+}
+
+int32_t TNetBase::InfosVersionFichier(TNetFormatterClass& AFormatterClass, TypeVersion& AVersion,
+                                      TypeProduitVarnholt& AProduit) {
+  AFormatterClass = nullptr;
+  AVersion = TypeVersion{};
+  if (FNetFichiers.empty()) return -3;
+  TNetFichier* controle = FNetFichiers.front();
+  if (!controle->FichierOuvert() || !FListeNetFormatterClass) return -1;
+  return FListeNetFormatterClass->InfosVersionFormatter(controle->Fichier()->Formatter(), controle->Suffixe(),
+                                                        AFormatterClass, AVersion, AProduit);
+}
+
+bool TNetBase::ControlerVersionFichier(int32_t ACode, TNetFormatterClass AFormatterClass, IPtr<IErreur>& AErreur,
+                                       const TypeVersion& AVersion) {
+  (void)ACode;
+  (void)AFormatterClass;
+  AErreur = nullptr;
+  TypeVersion ecriture;
+  GetVersionEcriture(ecriture);
+  if (!TypeVersion::PlusAncienneQue(ecriture, AVersion, 3)) return false;
+  AErreur = TErreur::Creer(QStringLiteral("Lecture de base ultérieure impossible"));
+  return true;
+}
+
+QString TNetBase::GetMessageConversion(const TypeVersion& AVersionCible) {
+  return Format("Conversion de la base de %s en %s", {VersionEnTexte(FVersionLue), VersionEnTexte(AVersionCible)});
+}
+
+void TNetBase::PreparerProgressionLecture(IProgression* AProgression) {
+  if (!AProgression) return;
+  TypeVersion ecriture;
+  GetVersionEcriture(ecriture);
+  if (TypeVersion::PlusAncienneQue(FVersionLue, ecriture, 3) || FEtatsBase.Contient(TypeEtatBase::ebEnConversion))
+    AProgression->SetChangeTitre(GetMessageConversion(ecriture));
+  else
+    AProgression->SetChangeTitre(Format("Lecture de la base %s", {FNomBase}));
+  AProgression->SetValeur(0);
+  AProgression->SetValeurMax(NbNetFichiers() + NbNetTables());
+  AProgression->Afficher();
+}
+
+IPtr<IErreur> TNetBase::LireBase(IFormatter* AFormatter, IProgression* AProgression) {
+  using enum TypeEtatBase;
+  const QString parent = QStringLiteral("Erreur lecture base");
+  IPtr<IErreur> arbre;
+  FIdentifiantBase.clear();
+  NotifierOpenClose(TypeOperationOuverture::cNotifAvantOuverture);
+  if (AProgression) AProgression->SetValeur(0);
+  try {
+    AjouterSousErreur(AvantLectureBase().get(), arbre, parent);
+    FEtatsBase.Exclure(ebBaseChargee);
+    FEtatsBase.Inclure(ebEnChargement);
+    QStringList lues;
+    {
+      auto fin = Finally([&] { FEtatsBase.Exclure(ebEnChargement); });
+      for (TNetFichier* f : std::vector<TNetFichier*>(FNetFichiers)) {
+        IPtr<IErreur> erreur;
+        f->Lire(AFormatter, lues, erreur, AProgression);
+        AjouterSousErreur(erreur.get(), arbre, parent);
+        if (AProgression) AProgression->Progresser();
+      }
+      if (FConvertisseurs) FConvertisseurs->TraiterPostLecture();
+    }
+    const bool depuisStream = FEtatsBase.Contient(ebEnChargementDepuisStream);
+    for (TCustomNetTable* t : std::vector<TCustomNetTable*>(FNetTables))
+      if (!lues.contains(t->NomDonnee())) t->GererArticlesInitiaux(depuisStream);
+    if (depuisStream && FPersonnalisationNetBase) FPersonnalisationNetBase->SurChargementDepuisStream(this);
+    AjouterSousErreur(FaireApresChargementBase(AProgression).get(), arbre, parent);
+    FEtatsBase.Inclure(ebBaseChargee);
+    DeclencherEvenement(TypeEvenementNetBase::evt_ChargementBaseChange);
+    NotifierOpenClose(TypeOperationOuverture::cNotifApresOuverture);
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionAbandonLecture& e) {
+    AttacherErreur(e, arbre, parent);
+    throw EExceptionAbandonLecture(e.Cause(), IPtr<IResultat>(arbre), e.Titre());
+  } catch (const Exception& e) {
+    AttacherErreur(e, arbre, parent);
+    throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, IPtr<IResultat>(arbre));
+  }
+  return arbre;
+}
+
+IPtr<IErreur> TNetBase::LireBaseDepuisStream(IFormatter* AFormatter, IProgression* AProgression) {
+  FEtatsBase.Inclure(TypeEtatBase::ebEnChargementDepuisStream);
+  auto fin = Finally([&] { FEtatsBase.Exclure(TypeEtatBase::ebEnChargementDepuisStream); });
+  IPtr<IErreur> erreur = LireBase(AFormatter, AProgression);
+  DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+  return erreur;
+}
+
+IPtr<IErreur> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControle,
+                                               const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                               IProgression* AProgression, uint8_t AGenreUtilisateur,
+                                               uint32_t AIdentUtilisateur,
+                                               IGestionResultatVerrouillageFichier* AGestionnaire) {
+  bool charge = false, accepte = false, compactageNecessaire = false;
+  FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
+  FErreursChargement = nullptr;
+
+  TNetFormatterClass classe = nullptr;
+  TypeProduitVarnholt produit = TypeProduitVarnholt::PVH_NONASSIGNE;
+  TypeVersion versionLue;
+  AnalyserFichierPourOuverture(ANomFichierControle, classe, produit, versionLue);
+  FProduitLu = produit;
+  SetVersion(versionLue, true);
+  SetNomBase(ANomFichierControle);
+  std::vector<TypeModeOuvertureFichier> strategies =
+      AStrategiesOuverture.empty() ? GetStrategiesOuvertureParDefaut() : AStrategiesOuverture;
+
+  bool relancer = false;
+  {
+    auto fin = Finally([&] {
+      if (AProgression) AProgression->Masquer();
+      if (charge && accepte) {
+        MemoriserBaseRecente();
+        return;
+      }
+      FermerFichiers();
+      FermerBase();
+      ReInitialiserBaseChargee();
+      FErreursChargement = nullptr;
+      relancer = compactageNecessaire;
+    });
+    VerrouillerFichiers(strategies, TypeOptionsVerrouillage{}, AGestionnaire);
+    OuvrirBase();
+    PreparerChargement(TypeOptionsChargements{});
+    PreparerProgressionLecture(AProgression);
+    try {
+      FErreursChargement = LireBase(nullptr, AProgression);
+      if (GererInfosUtilisateur(true))
+        ChargerInfosUtilisateurDepuisFichier(AGenreUtilisateur, AIdentUtilisateur, AProgression);
+      charge = true;
+      if (AProgression) AProgression->Masquer();
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+      compactageNecessaire = true;
+    } catch (const EExceptionAbandonLecture& e) {
+      if (e.Cause() != TypeCauseAbandonLecture::ResterSilencieux) {
+        QString message, titre;
+        if (DeterminerMessageChargementImpossible(e.Cause(), versionLue, message, titre))
+          throw EExceptionAbandonLecture(e.Cause(), message, titre);
+      }
+      throw;
+    }
+    if (charge) {
+      TypeVersion ecriture;
+      GetVersionEcriture(ecriture);
+      const bool conversion = !TypeVersion::EgaleA(versionLue, ecriture, 3);
+      QStringList obsoletes;
+      if (conversion) obsoletes = NomsFichiers();
+      SetVersion(ecriture, false);
+      if (conversion) {
+        try {
+          VerrouillerFichiers({FModeOuvertureFichier},
+                              TypeOptionsVerrouillage{TypeOptionVerrouillage::ov_PasControleBase}, AGestionnaire);
+        } catch (...) {
+          charge = false;
+          throw;
+        }
+        for (const QString& nom : NomsFichiers()) obsoletes.removeAll(nom);
+        if (!obsoletes.isEmpty()) {
+          NotifierFichiersObsoletes(obsoletes);
+          FFichiersObsoletes = obsoletes;
+        }
+      }
+      FaireApresMiseAJourVersion(FVersion);
+      ControlerApresLecture();
+      accepte = true;
+      TerminerChargement(versionLue, TypeOptionsChargements{}, AProgression);
+      DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
+      // What failed to load must not be lost by the next save: the base
+      // stays open for reading only, its errors kept for the caller.
+      if (FErreursChargement) {
+        const IPtr<IErreur> erreurs = FErreursChargement;
+        VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, TypeOptionsVerrouillage{}, AGestionnaire);
+        if (FModeOuvertureFichier != TypeModeOuvertureFichier::GOF_LectureSeule || !FichierControleOuvert())
+          accepte = false;
+        FErreursChargement = erreurs;
+      }
+    }
+  }
+  if (relancer) {
+    // One compaction per opening: a file that still holds commands after it
+    // would otherwise send the load round for ever. Without a compactor the
+    // caller hears why the base stays closed.
+    if (FCompactageTente || !FCompactageBase ||
+        !FCompactageBase->Compacter(ANomFichierControle, FProduitLu, AProgression, versionLue))
+      throw EExceptionAbandonLecture(TypeCauseAbandonLecture::CommandeSurConversion,
+                                     MessageCauseAbandonLecture(TypeCauseAbandonLecture::CommandeSurConversion),
+                                     QStringLiteral("Ouverture impossible"));
+    FCompactageTente = true;
+    auto fin = Finally([&] { FCompactageTente = false; });
+    return LireBaseDepuisFichiers(ANomFichierControle, AStrategiesOuverture, AProgression, AGenreUtilisateur,
+                                  AIdentUtilisateur, AGestionnaire);
+  }
+  return FErreursChargement;
+}
+
+bool TNetBase::LireParametresSeulement(const QString& ANomFichier) {
+  if (!QFileInfo::exists(ANomFichier)) return false;
+  try {
+    TNetFormatterClass classe = nullptr;
+    TypeProduitVarnholt produit = TypeProduitVarnholt::PVH_NONASSIGNE;
+    TypeVersion version;
+    AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
+    FProduitLu = produit;
+    SetVersion(version, false);
+    SetNomBase(ANomFichier);
+    VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, TypeOptionsVerrouillage{}, nullptr);
+    OuvrirBase();
+    TNetFichier* controle = FNetFichiers.front();
+    if (!controle->FichierOuvert()) return false;
+    TNetFormatterClass lecture = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(controle) : nullptr;
+    if (!lecture) throw EExceptionFormatFichierInconnu(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"));
+    (void)lecture;
+    IPtr<IErreur> erreur = controle->LireParametresSeulement();
+    if (erreur) throw EExceptionLectureFichier(IPtr<IResultat>(erreur));
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+QString TNetBase::MessageCauseAbandonLecture(TypeCauseAbandonLecture ACause) {
+  switch (ACause) {
+    case TypeCauseAbandonLecture::VersionUlterieure:
+      return QStringLiteral("Cette base est illisible car enregistrée avec une version ultérieure !");
+    case TypeCauseAbandonLecture::CommandeSurConversion: {
+      TypeVersion ecriture;
+      GetVersionEcriture(ecriture);
+      return MessageBaseNonCompactee(FVersionLue, ecriture);
+    }
+    default:
+      return QStringLiteral("Votre installation ne vous permet pas de lire cette base !");
+  }
 }
 
 }  // namespace kvo

@@ -50,6 +50,10 @@ class TNetSessionDeTravail;
 struct IProgression;
 struct IControleBase;
 struct IGestionResultatVerrouillageFichier;
+struct ICompactageNetBase;
+class TCompresseurZip;
+struct IParametrageCreationBase;
+struct TInfosFichierEnregistrerSous;
 struct INetFichierParametres;
 
 // The class operation of an edition's control class (NetControleBase.h).
@@ -69,6 +73,11 @@ KVO_ENUM(TypeOptionChargement, uint8_t, ebChargementDepuisStream)
 using TypeOptionsChargements = TSet<TypeOptionChargement, 0, 7>;
 
 KVO_ENUM(TypeOptionGestionInfosUtilisateurs, uint8_t, oguSansEcriture, oguEcritureSiGere, oguForcerEcriture)
+
+// ov_PasControleBase: the control file is left alone; ov_SeulementPasVerrouille:
+// every file already open is left alone.
+KVO_ENUM(TypeOptionVerrouillage, uint8_t, ov_PasControleBase, ov_SeulementPasVerrouille)
+using TypeOptionsVerrouillage = TSet<TypeOptionVerrouillage, 0, 7>;
 
 KVO_ENUM(TypeEvenementNetBase, uint8_t, evt_NomBaseChange, evt_ChargementBaseChange, evt_ChargementBaseChangeKVO,
          evt_FinLectureBase, evt_FinLectureParametresUtilisateurs, evt_DestructionBase)
@@ -322,12 +331,12 @@ class TNetBase : public TObjetInterfacable, public IInfosNetBase, public IBaseDe
     return true;
   }
   virtual void TraiterApresChargementBase() {}
-  // The whole base to its files; the full write comes with the loading and
-  // saving of the base: nothing is written here and no error is answered.
+  // The whole base: without a formatter to its own files (each replaced
+  // whole), with one into the formatter, one length-prefixed stream per file.
+  // A failure raises EExceptionEcritureFichier with the tree under
+  // "Erreur écriture base"; errors the files return come back in AErreur.
   virtual void EcrireBase(IFormatter* AFormatter, IProgression* AProgression,
-                          IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur) {
-    AErreur = nullptr;
-  }
+                          IGestionResultatVerrouillageFichier* AGestionnaire, IPtr<IErreur>& AErreur);
   // Empties both texts; false.
   virtual bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACauseAbandonLecture,
                                                      const TypeVersion& AVersionLue, QString& AMessage,
@@ -341,6 +350,134 @@ class TNetBase : public TObjetInterfacable, public IInfosNetBase, public IBaseDe
   virtual IPtr<IErreur> FaireApresChargementUtilisateur() { return nullptr; }
   // A file tells its base when it is destroyed.
   virtual void NotifierDestructionNetFichier(TNetFichier* ANetFichier);
+
+  // --- creating and saving ---
+  // Which extra files of a base go with it when it is saved under another
+  // name or copied: the files of the base's name whose extension is (not)
+  // listed, and the per-user files. By default every file of the name except
+  // the ignored extensions, with the per-user files.
+  struct TOptionsFichiersAnnexes {
+    QStringList Extensions;
+    bool AvecFichiersUtilisateurs = true;
+    bool ExclureListees = true;
+    static TOptionsFichiersAnnexes ParDefaut();
+  };
+  IPtr<IErreur> CreerBaseMemoire(IParametrageCreationBase* AParametrageCreationBase, bool AUniquementEnMemoire);
+  IPtr<IErreur> CreerBaseAvecFichiers(const QString& ANomFichierControle,
+                                      const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                      IParametrageCreationBase* AParametrageCreationBase, IProgression* AProgression,
+                                      uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                      IGestionResultatVerrouillageFichier* AGestionnaire);
+  // Always nil; failures are raised, the new base is closed.
+  IPtr<IErreur> CreerFichiersBase(const QString& ANomFichierControle,
+                                  const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                  IProgression* AProgression, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                  IGestionResultatVerrouillageFichier* AGestionnaire);
+  IPtr<IErreur> SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                     IProgression* AProgression,
+                                                     TypeOptionGestionInfosUtilisateurs AOption,
+                                                     IGestionResultatVerrouillageFichier* AGestionnaire);
+  void FermerBaseAvecGestionParamUser(bool AEcrireParametresUtilisateur, uint8_t AGenreUtilisateur,
+                                      uint32_t AIdentUtilisateur, IProgression* AProgression);
+  // The base takes the target's name and the copy's locks on the new files;
+  // AErreur: the error of the save, else that of the copy of the extra files.
+  // AInfos nil or asking for the user's choice: ChoixFichierEnregistrerSous
+  // (false raises EExceptionAbandonUtilisateur).
+  void EnregistrerSous(const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture, IProgression* AProgression,
+                       IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestionnaire,
+                       const TInfosFichierEnregistrerSous* AInfos, const TOptionsFichiersAnnexes& AOptions,
+                       uint32_t AIdentUtilisateur, uint8_t AGenreUtilisateur);
+  // Never raises: any failure is the answer, and a copy that failed is deleted.
+  IPtr<IErreur> EnregistrerUneCopieSous(const QString& ANomFichierComplet, bool ASupprimerFichiersResiduels);
+  IPtr<IErreur> EnregistrerUneCopieSous(const QString& ANomFichierComplet, bool ASupprimerFichiersResiduels,
+                                        const TOptionsFichiersAnnexes& AOptions);
+  // Files of an older version that the next own write deletes.
+  const QStringList& FichiersObsoletes() const { return FFichiersObsoletes; }
+  void SetFichiersObsoletes(const QStringList& AListe) { FFichiersObsoletes = AListe; }
+  // True when every file named was deleted (or absent).
+  virtual bool SupprimerFichiersObsoletes(const QStringList& AListe);
+  // The base's name at the top of the recent bases.
+  virtual void MemoriserBaseRecente();
+
+  // --- files and locking ---
+  // For each mode in order, opens every file concerned (created when the
+  // base is being created or written); the first mode where none failed
+  // becomes ModeOuvertureFichier(). A failed attempt closes every file and
+  // deletes only the files it created. AGestionnaire nil: the base's handler.
+  virtual void VerrouillerFichiers(const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                   TypeOptionsVerrouillage AOptions, IGestionResultatVerrouillageFichier* AGestionnaire);
+  void SignalerEchecVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire, TypeModeOuvertureFichier AMode,
+                                 TypeModeOuvertureFichier AProchainMode, const QStringList& AFichiersEnEchec);
+  void SignalerReussiteVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire,
+                                    TypeModeOuvertureFichier AMode);
+  // Releases every lock.
+  void FermerFichiers();
+  int32_t NbFichiersManquants() const;
+  int32_t GetTailleBase() const;
+  bool FichierControleOuvert() const;
+  bool VerifierValiditeFichiersOuverts(bool ATentativeCorrection);
+  QStringList NomsFichiers() const;
+  // Stops at the first file that cannot be deleted (false).
+  bool SupprimerFichiers();
+  // Then the per-user files, failures there ignored.
+  bool SupprimerBase();
+  // Each file's whole content into AFormatter; a handle lost for good raises
+  // EExceptionEcritureFichier when AWithExceptions.
+  void SerialiserBase(IFormatter* AFormatter, bool AWithExceptions);
+  IPtr<IErreur> CopierBase(const QString& ANomCopie);
+  IPtr<IErreur> CopierBase(const QString& ANomCopie, const TOptionsFichiersAnnexes& AOptions);
+  // Failures raise EExceptionNet.
+  bool ZipperBase(TCompresseurZip* AZipper);
+  bool ZipperBase(TCompresseurZip* AZipper, const TOptionsFichiersAnnexes& AOptions);
+  static bool ZipperFichiersEtAnnexes(TCompresseurZip* AZipper, const QStringList* AAnnexes,
+                                      const std::vector<TNetFichier*>* AFichiersPropres);
+  static bool ZipperFichiersBase(TCompresseurZip* AZipper, const QString& ANomBase, const QStringList& AExtensions,
+                                 bool AAvecFichiersUtilisateurs, bool AExclureListees);
+  QString GetNomFichierInfosUtilisateur(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur) const;
+  QString GetNomFichierImpressionUtilisateur(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur) const;
+  // Never raises: the per-user settings never stop a load.
+  void ChargerInfosUtilisateurDepuisFichier(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                            IProgression* AProgression);
+  // Exceptions pass to the caller.
+  void CopierInfosUtilisateurEnMemoireSous(const QString& ANomFichierConfig, IProgression* AProgression);
+  void SauvegarderInfosUtilisateurDansFichier(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                              IProgression* AProgression);
+
+  // --- loading ---
+  // Raises EExceptionNet when the file cannot be opened as a base, before
+  // anything is locked.
+  void AnalyserFichierPourOuverture(const QString& ANomFichier, TNetFormatterClass& AFormatterClass,
+                                    TypeProduitVarnholt& AProduit, TypeVersion& AVersion);
+  // -3 without a control file, -1 when it is not open; else the code of the
+  // formatter-class list for the open control file.
+  int32_t InfosVersionFichier(TNetFormatterClass& AFormatterClass, TypeVersion& AVersion,
+                              TypeProduitVarnholt& AProduit);
+  // True when it decided alone (AErreur final, possibly nil).
+  virtual bool ControlerVersionFichier(int32_t ACode, TNetFormatterClass AFormatterClass, IPtr<IErreur>& AErreur,
+                                       const TypeVersion& AVersion);
+  void PreparerProgressionLecture(IProgression* AProgression);
+  QString GetMessageConversion(const TypeVersion& AVersionCible);
+  // Analysis, lock, read, conversion to the writing version, after-load
+  // hooks. A read that returned errors leaves the base open read-only, the
+  // errors in ErreursChargement().
+  IPtr<IErreur> LireBaseDepuisFichiers(const QString& ANomFichierControle,
+                                       const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
+                                       IProgression* AProgression, uint8_t AGenreUtilisateur,
+                                       uint32_t AIdentUtilisateur, IGestionResultatVerrouillageFichier* AGestionnaire);
+  // Every file; the tree of what went wrong under "Erreur lecture base".
+  virtual IPtr<IErreur> LireBase(IFormatter* AFormatter, IProgression* AProgression);
+  IPtr<IErreur> LireBaseDepuisStream(IFormatter* AFormatter, IProgression* AProgression);
+  // The files stay locked read-only when true; false for a missing file
+  // (nothing locked) or any failure.
+  bool LireParametresSeulement(const QString& ANomFichier);
+  // The texts of a refused load (that of a base left uncompacted names the
+  // version read).
+  QString MessageCauseAbandonLecture(TypeCauseAbandonLecture ACause);
+  // The errors of the last load (nil when it read cleanly).
+  IPtr<IErreur> ErreursChargement() const { return FErreursChargement; }
+  // Asked when an older file still holds commands; nil: none.
+  IPtr<ICompactageNetBase> CompactageBase() const;
+  void SetCompactageBase(IPtr<ICompactageNetBase> ACompactage);
 
  protected:
   ~TNetBase() override;
@@ -385,6 +522,13 @@ class TNetBase : public TObjetInterfacable, public IInfosNetBase, public IBaseDe
   TAssociationStringObject* FNetDonnees = nullptr;  // owns the units
   std::vector<TCustomNetTable*> FNetTables;         // the tables of FNetDonnees, in declaration order
   int32_t FNbNetTables = 0;
+  // --- creating and saving ---
+  QStringList FFichiersObsoletes;
+  // --- loading ---
+  IPtr<IErreur> FErreursChargement;
+  IPtr<ICompactageNetBase> FCompactageBase;
+  // A compaction was already tried in this opening: the next load does not ask again.
+  bool FCompactageTente = false;
 };
 
 template <class T>

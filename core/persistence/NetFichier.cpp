@@ -443,6 +443,9 @@ IPtr<IErreur> TNetFichier::LireCommandes() {
       auto liberer = Finally([c] { c->Free(); });
       IPtr<IResultat> resultat;
       c->Executer(&TComportementLocal::StaticClass(), 0, resultat);
+      // A command that failed on replay left the base without its change:
+      // the caller must hear of it like any other read error.
+      if (IPtr<IErreur> erreur = Supports<IErreur>(resultat)) AjouterSousErreur(erreur.get(), arbre, parent);
     }
   } catch (const EExceptionLectureCommandesSurConversion&) {
     throw;
@@ -454,6 +457,19 @@ IPtr<IErreur> TNetFichier::LireCommandes() {
     throw EExceptionLectureFichier(IPtr<IResultat>(arbre));
   }
   return arbre;
+}
+
+IPtr<IErreur> TNetFichier::LireParametresSeulement() {
+  if (!FFichier) throw EExceptionLectureFichier(Format("TNetFichier.Lire : Erreur de lecture %s", {FNomFichier}));
+  TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
+  if (!classe) throw EExceptionFormatFichierInconnu(QStringLiteral("TNetFichier.Lire : Format de fichier inconnu"));
+  FFichier->Stream()->SetPosition(0);
+  FNetFormatterLecture = CreerNetFormatter(classe);
+  auto fin = Finally([&] {
+    FNetFormatterLecture->Free();
+    FNetFormatterLecture = nullptr;
+  });
+  return LireEnteteEtParametres();
 }
 
 void TNetFichier::Lire(IFormatter* AFormatter, QStringList& AListeDonneesLues, IPtr<IErreur>& AErreur,

@@ -134,6 +134,10 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
   // file: EExceptionEcritureCommande when a record cannot be built,
   // EExceptionEcritureFichier when the file is not open or the copy fails.
   virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, IPtr<IErreur>& AErreur);
+  // The header and the settings only, from the open file (the rest is not
+  // read); the error of that reading. EExceptionFormatFichierInconnu without
+  // a reader, EExceptionLectureFichier when the file is not open.
+  IPtr<IErreur> LireParametresSeulement();
   // Rewrites the header and the settings; the rest of the file is kept when
   // the settings keep their size, else the whole file is written again.
   IPtr<IErreur> EcrireParametresBases();

@@ -100,10 +100,14 @@ void TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu, IPtr<IErreur>& AE
 
 void TNetXi::DetruireArticle(uint32_t ANumero, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  // A subscriber that raises before the change refuses it, as for a creation
-  // or a modification: deleting anyway would report a failure for a deletion
-  // that was done (and recorded).
-  FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, nullptr);
+  // The deletion goes on even when the notification raises; the exception
+  // then continues once the article is gone.
+  std::exception_ptr avant;
+  try {
+    FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, nullptr);
+  } catch (...) {
+    avant = std::current_exception();
+  }
   // Built first, so that the command carries the article.
   NetModifier(TypeNetCommande::S, ANumero);
   if (FXi->DetruireArticle(ANumero)) {
@@ -112,6 +116,7 @@ void TNetXi::DetruireArticle(uint32_t ANumero, IPtr<IErreur>& AErreur) {
   } else {
     AErreur = IPtr<IErreur>(Create<TResultatBaseSuppressionImpossible>(this, FXi));
   }
+  if (avant) std::rethrow_exception(avant);
 }
 
 void TNetXi::Creer(IPtr<IErreur>& AErreur) {

@@ -293,7 +293,11 @@ TEST_F(NetBaseTrans, SavingRefusesADiskThatIsNotReady) {
   // A base never named has no disk.
   EXPECT_THROW(b.FNetBase->EnregistrerBase(), EExceptionEcritureDisqueNonPret);
   ASSERT_TRUE(b.FNetBase->SetNomBase(QDir::tempPath() + QStringLiteral("/base.ctl")));
-  EXPECT_FALSE(b.FNetBase->EnregistrerBase());
+  // A ready disk goes on to the write, whose errors come back (this bare
+  // base has no writing class).
+  IPtr<IErreur> e = b.FNetBase->EnregistrerBase();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Erreur écriture base"));
 }
 
 TEST_F(NetBaseTrans, EcrireWritesExactlyOrRaises) {

@@ -74,13 +74,13 @@ TEST(NetXiCourant, WritesOnTheCurrentArticleGoThroughTheWindow) {
   EXPECT_TRUE(t->Existe(un));
 }
 
-TEST(NetXiCourant, ADeletionRefusedByItsBeforeNotificationLeavesEverythingAsItWas) {
-  TBaseStockee b(true);  // journalising: a deletion would write its command at once
+TEST(NetXiCourant, ADeletionWhoseBeforeNotificationRaisesStillDeletesThenRaises) {
+  TBaseStockee b(true);  // journalising: the deletion writes its command at once
   TXiTest* t = b.Table();
   const uint32_t premier = t->CreerCS(Article(QStringLiteral("Premier")));
   const uint32_t second = t->CreerCS(Article(QStringLiteral("Second")));
-  const QByteArray fichier = b.FFichier->Bytes();
-  const uint32_t compteur = t->CompteurIdent();
+  const uint32_t troisieme = t->CreerCS(Article(QStringLiteral("Troisieme")));
+  const qint64 taille = b.FFichier->Size();
   Owned<TRefusSuppression> refus(Create<TRefusSuppression>());
   TypeCallbackNotification cb(refus.get(), &TRefusSuppression::Recevoir);
   ASSERT_TRUE(b.FBaseXi->Publisher()->AbonnerXiCS(t, TypeOperation::cNotifGenerique, 0, cb));
@@ -89,22 +89,17 @@ TEST(NetXiCourant, ADeletionRefusedByItsBeforeNotificationLeavesEverythingAsItWa
   // Through the guarded write of the table and straight on the stored table.
   EXPECT_THROW(t->DetruireCS(second), Exception);
   IPtr<IErreur> e;
-  EXPECT_THROW(b.FNetXi->DetruireArticle(second, e), Exception);
+  EXPECT_THROW(b.FNetXi->DetruireArticle(troisieme, e), Exception);
   EXPECT_FALSE(e);
   EXPECT_EQ(refus->FAppels, 2);
-  EXPECT_TRUE(t->Existe(second));
-  EXPECT_EQ(Nom(t->Get(second)), QStringLiteral("Second"));
-  EXPECT_EQ(t->NombreArticles(), 2u);
-  EXPECT_EQ(t->CompteurIdent(), compteur);
+  // Both deletions were done and recorded; the current article is kept.
+  EXPECT_FALSE(t->Existe(second));
+  EXPECT_FALSE(t->Existe(troisieme));
+  EXPECT_EQ(t->NombreArticles(), 1u);
   EXPECT_EQ(t->NumeroArticleCourant(), premier);
   EXPECT_EQ(Nom(t->ArticleCourant()), QStringLiteral("Premier"));
-  EXPECT_EQ(b.FFichier->Bytes(), fichier);  // no command built nor written
-
-  // Once the subscriber has gone, the deletion goes through.
+  EXPECT_GT(b.FFichier->Size(), taille);
   b.FBaseXi->Publisher()->DesabonnerXiCS(t, TypeOperation::cNotifGenerique, 0, cb);
-  t->DetruireCS(second);
-  EXPECT_FALSE(t->Existe(second));
-  EXPECT_GT(b.FFichier->Size(), fichier.size());
 }
 
 TEST(NetXiCourant, TheStoredTableKeepsAnEmptyInformationAcrossACopy) {
