@@ -705,7 +705,10 @@ IPtr<IErreur> TNetFichier::EcrireParametresBases() {
 // --- copy without some units
 
 void SerialiserBaseSansNetDonnees(TNetBase* ABase, TNetFichier* ANetFichier, const QStringList& ANomsExclus,
-                                  IFormatter* AFormatter, const std::function<void(IFormatter*)>& AEnRemplacement) {
+                                  IFormatter* AFormatter, std::function<void(IFormatter*)> AEnRemplacement) {
+  // By default a file that cannot be copied without the units is replaced
+  // by the whole base.
+  if (!AEnRemplacement && ABase) AEnRemplacement = [ABase](IFormatter* F) { ABase->SerialiserBase(F, false); };
   IPtr<IListeNetFormatterClass> liste = ANetFichier->ListeNetFormatterClass();
   if (!liste && ABase) liste = ABase->ListeNetFormatterClass();
   TNetFormatterClass classe = liste ? liste->GetNetFormatterLecture(ANetFichier) : nullptr;

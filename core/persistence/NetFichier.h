@@ -190,8 +190,9 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
 
 // Writes the file of a base into AFormatter (one length-prefixed stream)
 // leaving out the named data units; when the file cannot be scanned,
-// AEnRemplacement (when given) writes instead.
+// AEnRemplacement writes instead (by default the whole base, through
+// ABase->SerialiserBase).
 void SerialiserBaseSansNetDonnees(TNetBase* ABase, TNetFichier* ANetFichier, const QStringList& ANomsExclus,
-                                  IFormatter* AFormatter, const std::function<void(IFormatter*)>& AEnRemplacement);
+                                  IFormatter* AFormatter, std::function<void(IFormatter*)> AEnRemplacement = {});
 
 }  // namespace kvo
