@@ -22,6 +22,17 @@ struct TypeVersion {
   uint32_t NoRelease = 0;
   uint32_t NoSousRelease = 0;
 
+  static TypeVersion Creer(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease,
+                           const QString& ANomApplication = QString()) {
+    TypeVersion v;
+    v.NomApplication = ANomApplication;
+    v.NoVersion = AVersion;
+    v.NoSousVersion = ASousVersion;
+    v.NoRelease = ARelease;
+    v.NoSousRelease = ASousRelease;
+    return v;
+  }
+
   // Strictly older on the first N numbers; false when N is 0.
   static bool PlusAncienneQue(const TypeVersion& A, const TypeVersion& B, int N);
   // Against the numbers given (N = their count, at most 4); false when none.

@@ -8,13 +8,7 @@ using namespace kvo;
 
 namespace {
 TypeVersion Version(uint32_t a, uint32_t b, uint32_t c, uint32_t d, const char* nom = "") {
-  TypeVersion v;
-  v.NomApplication = QString::fromUtf8(nom);
-  v.NoVersion = a;
-  v.NoSousVersion = b;
-  v.NoRelease = c;
-  v.NoSousRelease = d;
-  return v;
+  return TypeVersion::Creer(a, b, c, d, QString::fromUtf8(nom));
 }
 }  // namespace
 

@@ -61,12 +61,7 @@ class TEnregistrementExtension {
 };
 
 inline kvo::TypeVersion Version(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease) {
-  kvo::TypeVersion v;
-  v.NoVersion = AVersion;
-  v.NoSousVersion = ASousVersion;
-  v.NoRelease = ARelease;
-  v.NoSousRelease = ASousRelease;
-  return v;
+  return kvo::TypeVersion::Creer(AVersion, ASousVersion, ARelease, ASousRelease);
 }
 
 }  // namespace kvotest

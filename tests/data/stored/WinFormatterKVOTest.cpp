@@ -19,13 +19,7 @@ using enum TypeProduitVarnholt;
 QByteArray Hex(const char* AHex) { return QByteArray::fromHex(AHex); }
 
 TypeVersion Version(const char* ANom, uint32_t A, uint32_t B, uint32_t C, uint32_t D) {
-  TypeVersion v;
-  v.NomApplication = QString::fromUtf8(ANom);
-  v.NoVersion = A;
-  v.NoSousVersion = B;
-  v.NoRelease = C;
-  v.NoSousRelease = D;
-  return v;
+  return TypeVersion::Creer(A, B, C, D, QString::fromUtf8(ANom));
 }
 
 Owned<TMemoryStream> Flux(const QByteArray& AOctets) {
