@@ -176,24 +176,19 @@ void TNetBase::MettreAJourProxies() {
                                 FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
 }
 
-void TNetBase::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
-  if (AListe != FProxiesServicesLocaux) {
-    TListeProxiesServicesInvocables* ancienne = std::exchange(FProxiesServicesLocaux, AListe);
-    MettreAJourProxies();
-    if (ancienne) ancienne->Free();
-    return;
-  }
+void TNetBase::RemplacerListeProxies(TListeProxiesServicesInvocables*& AChamp, TListeProxiesServicesInvocables* AListe) {
+  // The routing moves to the new list before the old one is freed.
+  TListeProxiesServicesInvocables* ancienne = std::exchange(AChamp, AListe);
   MettreAJourProxies();
+  if (ancienne && ancienne != AListe) ancienne->Free();
+}
+
+void TNetBase::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
+  RemplacerListeProxies(FProxiesServicesLocaux, AListe);
 }
 
 void TNetBase::SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe) {
-  if (AListe != FProxiesServicesDistants) {
-    TListeProxiesServicesInvocables* ancienne = std::exchange(FProxiesServicesDistants, AListe);
-    MettreAJourProxies();
-    if (ancienne) ancienne->Free();
-    return;
-  }
-  MettreAJourProxies();
+  RemplacerListeProxies(FProxiesServicesDistants, AListe);
 }
 
 void TNetBase::VerrouillerServicesLocaux() {

@@ -480,6 +480,7 @@ class TNetBase : public TObjetInterfacable, public IInfosNetBase, public IBaseDe
   void SetCompactageBase(IPtr<ICompactageNetBase> ACompactage);
 
  protected:
+  void RemplacerListeProxies(TListeProxiesServicesInvocables*& AChamp, TListeProxiesServicesInvocables* AListe);
   ~TNetBase() override;
 
   // Saves the tables' information, forgets the units and their files,
