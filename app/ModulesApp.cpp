@@ -3,8 +3,10 @@
 // and is listed here.
 #include "app/base/ApplicationVarnholt.h"
 #include "app/base/InformationApplication.h"
+#include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
 #include "app/base/ServicesApplication.h"
+#include "app/base/TraceProtocole.h"
 #include "app/users/NetFormatterBaseUtilisateurs.h"
 #include "core/persistence/Persistable.h"
 #include "core/rtl/Modules.h"
@@ -13,6 +15,8 @@ namespace kvo {
 
 std::span<const TModule> ModulesApp() {
   static const TModule modules[] = {
+      {"PaysDistribution", &InitialiserModule_PaysDistribution, nullptr},
+      {"TraceProtocole", nullptr, &FinaliserModule_TraceProtocole},
       {"ServicesApplication", &InitialiserModule_ServicesApplication, &FinaliserModule_ServicesApplication},
       {"Registre", nullptr, &FinaliserModule_Registre},
       {"ApplicationVarnholt", nullptr, &FinaliserModule_ApplicationVarnholt},

@@ -15,6 +15,9 @@ using Byte = uint8_t;
 using Word = uint16_t;
 using Cardinal = uint32_t;
 using LongWord = uint32_t;
+// A colour: the bytes red, green, blue, then 0 (or a system colour when the
+// high byte is set), as records and files keep it.
+using TColor = int32_t;
 
 // A Boolean inside a byte-exact record: any non-zero byte reads as true, so
 // bytes coming from a file never produce an invalid C++ bool.

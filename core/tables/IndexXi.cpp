@@ -1,5 +1,8 @@
 #include "core/tables/IndexXi.h"
 
+#include <deque>
+#include <mutex>
+
 #include <algorithm>
 #include <array>
 
@@ -210,6 +213,19 @@ std::vector<TInfoChamp*> TIndexComparaison_::ListeChamps() const {
 }
 
 QString TIndexComparaison_::TexteComparaison() const { return FComparateurChamps.ToString(); }
+
+namespace detail {
+
+const char* NomClasseGenerique(const char* AClasse, const char* AType) {
+  // Few names, made once per class and record type: kept until the end.
+  static std::mutex verrou;
+  static std::deque<QByteArray> noms;
+  std::lock_guard garde(verrou);
+  noms.push_back(QByteArray(AClasse) + '<' + AType + '>');
+  return noms.back().constData();
+}
+
+}  // namespace detail
 
 QString TIndexComparaison_::ToString() const { return ClassName() + u' ' + TexteComparaison(); }
 

@@ -13,6 +13,7 @@
 //   TIndexComparaisonRTTI<TypeEleve>* parNom = table->CreerIndex(false, {"Nom", "!Age"}, 2);
 //   uint32_t n = parNom->TrouverNumero(masque, 1);    // first article whose Nom equals the mask's
 //   for (TypeXiSearch_ s = TypeXiSearch_::InitialiserParCle(parNom, &masque, 1); s.Suivant();) ...
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -247,71 +248,43 @@ class TIndexComparaisonMethode_ : public TIndexComparaison_ {
   TIndexComparaisonMethode_(TXi* ATable, uint32_t ANum, bool AUnique, TMethodeComparaison_ AMethode);
 };
 
-// Typed operations over an index of records T.
-template <class T, class Base>
-class TIndexType : public Base {
- public:
-  using Base::Base;
-
-  uint32_t ArticleDuRang(uint32_t ARang, T& AArticle) { return this->ArticleDuRang_(ARang, &AArticle); }
-};
-
+// The name of a record type as the typed classes over it show it: its unit
+// and its name ("TableTav_Civilite.TypeCivilite") when the type declares its
+// unit (KvoUniteType(const T*), found by argument-dependent lookup), else its
+// name alone.
 template <class T>
-class TIndexCreation : public TIndexType<T, TIndexCreation_> {
-  KVO_CLASS(TIndexCreation, TIndexCreation_)
-
- public:
-  using TIndexType<T, TIndexCreation_>::TIndexType;
-  static TIndexCreation_* Fabriquer(TXi* ATable) { return Create<TIndexCreation<T>>(ATable); }
-};
-
-template <class T>
-class TIndexComparaison : public TIndexType<T, TIndexComparaisonChamps_> {
-  KVO_CLASS(TIndexComparaison, TIndexComparaisonChamps_)
-
- public:
-  using TIndexType<T, TIndexComparaisonChamps_>::TIndexType;
-
-  uint32_t TrouverNumero(const T& AMasque, int32_t ANiveau = 0) { return this->TrouverNumero_(&AMasque, ANiveau); }
-  // The number and the whole article copied into AArticle (cleared when none).
-  uint32_t TrouverArticle(T& AArticle, int32_t ANiveau = 0) {
-    uint32_t n = this->TrouverNumero_(&AArticle, ANiveau);
-    this->FXi->GetContenuArticle_(n, &AArticle);
+const char* NomQualifieType() {
+  static const QByteArray nom = [] {
+    QByteArray n(TypeInfo<T>()->Name);
+    if constexpr (requires(const T* p) { KvoUniteType(p); }) n = QByteArray(KvoUniteType(static_cast<const T*>(nullptr))) + '.' + n;
     return n;
-  }
-  std::vector<uint32_t> TrouverNumeros(const T& AMasque, int32_t ANiveau = 0) {
-    return this->TrouverNumeros_(&AMasque, ANiveau);
-  }
-  uint32_t NombreArticlesEgaux(const T& AMasque, int32_t ANiveau = 0) {
-    return this->NombreArticlesEgaux_(&AMasque, ANiveau);
-  }
-};
+  }();
+  return nom.constData();
+}
 
-template <class T>
-class TIndexComparaisonRTTI : public TIndexComparaison<T> {
-  KVO_CLASS(TIndexComparaisonRTTI, TIndexComparaison<T>)
+namespace detail {
+// "Classe<Unite.Type>", kept for the life of the process.
+const char* NomClasseGenerique(const char* AClasse, const char* AType);
+}  // namespace detail
 
- public:
-  using TIndexComparaison<T>::TIndexComparaison;
-};
+}  // namespace kvo
 
-// Typed method comparison: the typed records, the level.
-template <class T>
-class TIndexComparaisonMethode : public TIndexComparaison<T> {
-  KVO_CLASS(TIndexComparaisonMethode, TIndexComparaison<T>)
+// KVO_CLASS for a class template over an article record T: its class name is
+// the template's name with the record's qualified name in angle brackets, as
+// the index texts show it ("TIndexComparaisonRTTI<TableTav_Civilite.TypeCivilite>").
+#define KVO_CLASS_ARTICLE(Name, Parent, T)                                                              \
+ public:                                                                                                \
+  using inherited = Parent;                                                                             \
+  static const ::kvo::TClassInfo& StaticClass() {                                                       \
+    static const ::kvo::TClassInfo info(::kvo::detail::NomClasseGenerique(#Name, ::kvo::NomQualifieType<T>()), \
+                                        &Parent::StaticClass(), ::kvo::detail::FinaliseurDe<Name>());    \
+    return info;                                                                                        \
+  }                                                                                                     \
+  const ::kvo::TClassInfo& ClassType() const override { return StaticClass(); }                         \
+                                                                                                        \
+ private:
 
- public:
-  TIndexComparaisonMethode(TXi* ATable, uint32_t ANum, bool AUnique,
-                           std::function<int32_t(const T&, const T&, int32_t)> AMethode)
-      : TIndexComparaison<T>(ATable, ANum, AUnique, QStringList{}) {
-    this->DefinirMethode([m = std::move(AMethode)](const void* A, const void* B, int32_t ANiveau) {
-      return m(*static_cast<const T*>(A), *static_cast<const T*>(B), ANiveau);
-    });
-  }
-
- protected:
-  QString TexteComparaison() const override { return QStringLiteral("(méthode)"); }
-};
+namespace kvo {
 
 // Search cursor over an index. State 0 to check, 1 running, 2 ended.
 struct TypeXiSearch_ {
@@ -332,6 +305,140 @@ struct TypeXiSearch_ {
   static TypeXiSearch_ InitialiserSurIndex(const void* AFenetre, uint32_t ANumIndex);
   bool Suivant();
   bool SuivantAvecContenu(void* AArticle);
+};
+
+template <class T>
+struct TypeIter;
+
+// Where the record lies in an article of records T (TypeGestionContenuArticle::De<T>).
+template <class T>
+constexpr std::size_t OffsetContenuArticle() {
+  return (sizeof(TArticleXi_) + alignof(T) - 1) & ~(alignof(T) - 1);
+}
+
+// The article object of a typed table: the stored article itself, read in
+// place (no copy). Nil for a missing article.
+template <class T>
+class TArticleXi {
+ public:
+  TArticleXi() = default;
+  explicit TArticleXi(TArticleXi_* AArticle) : FArticle(AArticle) {}
+
+  bool IsNil() const { return FArticle == nullptr; }
+  explicit operator bool() const { return FArticle != nullptr; }
+  // The record; only on an article that is not nil.
+  const T& Contenu() const {
+    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(FArticle) + OffsetContenuArticle<T>());
+  }
+  uint32_t Numero() const { return FArticle ? FArticle->FNumero : 0; }
+  TArticleXi_* Article() const { return FArticle; }
+  // How a table handles records T.
+  static TypeGestionContenuArticle InitialiserGestionContenu() { return TypeGestionContenuArticle::De<T>(); }
+  friend bool operator==(const TArticleXi&, const TArticleXi&) = default;
+
+ private:
+  TArticleXi_* FArticle = nullptr;
+};
+
+// Typed operations over an index of records T.
+template <class T, class Base>
+class TIndexType : public Base {
+ public:
+  using Base::Base;
+
+  uint32_t ArticleDuRang(uint32_t ARang, T& AArticle) { return this->ArticleDuRang_(ARang, &AArticle); }
+  // Every article of the index, in its order.
+  TypeIter<T> FromStart() { return TypeIter<T>(TypeXiSearch_::InitialiserParIndex(this)); }
+};
+
+template <class T>
+class TIndexCreation : public TIndexType<T, TIndexCreation_> {
+  KVO_CLASS_ARTICLE(TIndexCreation, TIndexCreation_, T)
+
+ public:
+  using TIndexType<T, TIndexCreation_>::TIndexType;
+  static TIndexCreation_* Fabriquer(TXi* ATable) { return Create<TIndexCreation<T>>(ATable); }
+};
+
+template <class T>
+class TIndexComparaison : public TIndexType<T, TIndexComparaisonChamps_> {
+  KVO_CLASS_ARTICLE(TIndexComparaison, TIndexComparaisonChamps_, T)
+
+ public:
+  using TIndexType<T, TIndexComparaisonChamps_>::TIndexType;
+
+  uint32_t TrouverNumero(const T& AMasque, int32_t ANiveau = 0) { return this->TrouverNumero_(&AMasque, ANiveau); }
+  // The number, and the article's record copied over AMasqueEtContenu; when
+  // none, 0 and the mask left as given.
+  uint32_t TrouverArticle(T& AMasqueEtContenu, int32_t ANiveau = 0) {
+    const uint32_t n = this->TrouverNumero_(&AMasqueEtContenu, ANiveau);
+    if (n) this->FXi->GetContenuArticle_(n, &AMasqueEtContenu);
+    return n;
+  }
+  std::vector<uint32_t> TrouverNumeros(const T& AMasque, int32_t ANiveau = 0) {
+    return this->TrouverNumeros_(&AMasque, ANiveau);
+  }
+  uint32_t NombreArticlesEgaux(const T& AMasque, int32_t ANiveau = 0) {
+    return this->NombreArticlesEgaux_(&AMasque, ANiveau);
+  }
+  // From the first article whose first ANiveau key fields (all when 0 or
+  // less) are not below the mask's, to the end of the index: the caller stops
+  // when the key no longer matches.
+  TypeIter<T> InitSearch(const T& AMasque, int32_t ANiveau = 0) {
+    return TypeIter<T>(TypeXiSearch_::InitialiserParCle(this, &AMasque, ANiveau));
+  }
+};
+
+template <class T>
+class TIndexComparaisonRTTI : public TIndexComparaison<T> {
+  KVO_CLASS_ARTICLE(TIndexComparaisonRTTI, TIndexComparaison<T>, T)
+
+ public:
+  using TIndexComparaison<T>::TIndexComparaison;
+};
+
+// Typed method comparison: the typed records, the level.
+template <class T>
+class TIndexComparaisonMethode : public TIndexComparaison<T> {
+  KVO_CLASS_ARTICLE(TIndexComparaisonMethode, TIndexComparaison<T>, T)
+
+ public:
+  TIndexComparaisonMethode(TXi* ATable, uint32_t ANum, bool AUnique,
+                           std::function<int32_t(const T&, const T&, int32_t)> AMethode)
+      : TIndexComparaison<T>(ATable, ANum, AUnique, QStringList{}) {
+    this->DefinirMethode([m = std::move(AMethode)](const void* A, const void* B, int32_t ANiveau) {
+      return m(*static_cast<const T*>(A), *static_cast<const T*>(B), ANiveau);
+    });
+  }
+
+ protected:
+  QString TexteComparaison() const override { return QStringLiteral("(méthode)"); }
+};
+
+// A cursor over a typed index: FArticle is the article reached by the last
+// step, nil before the first step and after the end.
+template <class T>
+struct TypeIter {
+  TypeXiSearch_ FSearch;
+  TArticleXi<T> FArticle;
+
+  TypeIter() = default;
+  explicit TypeIter(const TypeXiSearch_& ACurseur) : FSearch(ACurseur) {}
+  bool Suivant() {
+    if (!FSearch.Suivant()) {
+      FArticle = {};
+      return false;
+    }
+    FArticle = TArticleXi<T>(FSearch.FTableXi->GetArticle_(FSearch.FNumero));
+    return true;
+  }
+  // The same step, the record also copied into AContenu.
+  bool SuivantAvecContenu(T& AContenu) {
+    if (!Suivant()) return false;
+    AContenu = FArticle.Contenu();
+    return true;
+  }
+  uint32_t Numero() const { return FArticle.Numero(); }
 };
 
 // Traversal procedures: the traversal stops at the first that answers true.

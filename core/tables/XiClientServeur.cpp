@@ -37,8 +37,9 @@ void TXiClientServeur_::AfterConstruction() {
 void TXiClientServeur_::AssurerIndexIdent() {
   if (FIndexIdentFait) return;
   FIndexIdentFait = true;
-  const int32_t mode = ModeGestionIdent();
-  if (AIdent() && mode != 0) FIndexParIdent_ = CreerIndexIdent(mode == 1);
+  const TypeModeIndexation mode = ModeGestionIdent();
+  if (AIdent() && mode != TypeModeIndexation::modeNonIndexe)
+    FIndexParIdent_ = CreerIndexIdent(mode == TypeModeIndexation::modeUnique);
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
@@ -272,7 +273,8 @@ void TXiClientServeur_::ModifierCS_(uint32_t ANumero, const void* AArticle) {
 }
 
 void TXiClientServeur_::DetruireCS_(uint32_t ANumero) {
-  VerifierSuppression(ANumero);
+  // Number 0 is no article: the nulls of the referring tables must not count.
+  if (ANumero != 0) VerifierSuppression(ANumero);
   if (FPersistance) {
     if (IPtr<IErreur> e = FPersistance->DetruireArticle(ANumero)) LeverErreurPersistance(e);
     return;

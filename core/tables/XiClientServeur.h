@@ -48,6 +48,14 @@ KVO_INTERFACE(IPersistanceXi, IInterface, "{5B0E8C7A-3D41-4F2B-9A61-7C2E4D8F1A93
   virtual IPtr<IErreur> DetruireArticle(uint32_t ANumero) = 0;
 };
 
+// The link through which a stored table attaches itself to its in-memory
+// table (nil detaches). Tables are owned by their database object: the link
+// counts no references.
+KVO_INTERFACE(ILiaisonPersistanceXi, IInterface, "{A2413BD6-3364-4962-806E-9F975AB2BE78}")
+  virtual IPtr<IPersistanceXi> GetPersistance() = 0;
+  virtual void SetPersistance(IPtr<IPersistanceXi> APersistance) = 0;
+};
+
 KVO_ENUM(TypeOptionVerificationXiCS, uint8_t, autoriserModifReferencement, autoriserModifIdent)
 using TypeOptionsVerificationXiCS = TSet<TypeOptionVerificationXiCS>;
 
@@ -64,18 +72,27 @@ class TAssocParGenreValeurEtTable : public TObject {
   QHash<const TTypeInfo*, std::vector<TXiClientServeur_*>> FTables;
 };
 
-class TXiClientServeur_ : public TXiCourant {
+class TXiClientServeur_ : public TXiCourant, public ILiaisonPersistanceXi {
   KVO_CLASS(TXiClientServeur_, TXiCourant)
+  KVO_IMPLEMENTS(ILiaisonPersistanceXi)
 
  public:
+  int32_t QueryInterface(const TGUID& AIID, void** AObj) override {
+    return ChercherInterface(AIID, AObj) ? S_OK : E_NOINTERFACE;
+  }
+  int32_t AddRef() override { return 1; }
+  int32_t Release() noexcept override { return 1; }
+
   TXiClientServeur_(const TypeGestionContenuArticle& AGestionContenu, TFabriqueIndexCreation AFabriqueIndexCreation);
   // Makes the ident index when no index was made before.
   void AfterConstruction() override;
 
   // Declares the table's references (DeclarerReference...); nothing by default.
   virtual void InitialiserReferencement() {}
-  // 0 no ident index, 1 a unique one, 2 a non-unique one.
-  virtual int32_t ModeGestionIdent() { return 1; }
+  // How the ident index is made: none, unique or non-unique. The table asks
+  // when it makes its first index, so a table that answers otherwise makes
+  // its own indexes in AfterConstruction.
+  virtual TypeModeIndexation ModeGestionIdent() { return TypeModeIndexation::modeUnique; }
   const TClassInfo& ClassTypeXiCS() const { return ClassType(); }
 
   // --- idents ---
@@ -96,8 +113,9 @@ class TXiClientServeur_ : public TXiCourant {
   TInfoChamp* InfoChampIdent() const { return FInfochampIdent; }
 
   // --- persistence ---
-  IPtr<IPersistanceXi> GetPersistance() const { return FPersistance; }
-  void SetPersistance(IPtr<IPersistanceXi> APersistance) { FPersistance = std::move(APersistance); }
+  IPtr<IPersistanceXi> GetPersistance() override { return FPersistance; }
+  void SetPersistance(IPtr<IPersistanceXi> APersistance) override { FPersistance = std::move(APersistance); }
+  bool AvecPersistance() const { return bool(FPersistance); }
 
   // --- references ---
   void SetInfoParGenre(TAssocParGenreValeurEtTable* AInfo) { FInfoParGenre = AInfo; }
@@ -164,15 +182,6 @@ class TXiClientServeur_ : public TXiCourant {
 };
 
 // The window of a typed table: the table in the word just before the record.
-// A cursor that copies each article it reaches into FArticle.
-template <class T>
-struct TypeIter : TypeXiSearch_ {
-  T FArticle{};
-  TypeIter() = default;
-  explicit TypeIter(const TypeXiSearch_& ACurseur) : TypeXiSearch_(ACurseur) {}
-  bool Suivant() { return SuivantAvecContenu(&FArticle); }
-};
-
 template <class T>
 struct TFenetreXi {
   TXiCourant* FTable = nullptr;
@@ -186,7 +195,10 @@ class TXiClientServeur : public TXiClientServeur_ {
  public:
   using TTypeArticle = T;
 
-  TXiClientServeur() : TXiClientServeur_(TypeGestionContenuArticle::De<T>(), &TIndexCreation<T>::Fabriquer) {
+  // The table's constructor (CreerTable): the uniqueness of the ident index
+  // follows ModeGestionIdent alone, whatever AUniciteIndexIdent says.
+  explicit TXiClientServeur(bool AUniciteIndexIdent = true)
+      : TXiClientServeur_(TArticleXi<T>::InitialiserGestionContenu(), &TIndexCreation<T>::Fabriquer) {
     if constexpr (std::is_standard_layout_v<TFenetreXi<T>>)
       static_assert(offsetof(TFenetreXi<T>, FArticle) == sizeof(void*), "the window follows the table's word");
     FFenetre.FTable = this;
@@ -199,17 +211,19 @@ class TXiClientServeur : public TXiClientServeur_ {
     if (!p) throw EExceptionArticleInexistant(this, ANumero);
     return *p;
   }
+  // A copy of the record; false and AArticle cleared when the article is missing.
   bool TryGet(uint32_t ANumero, T& AArticle) { return GetContenuArticle_(ANumero, &AArticle); }
   // The stored record, nil when missing: no copy (inner loops).
   const T* Contenu(uint32_t ANumero) const {
     TArticleXi_* a = GetArticle_(ANumero);
     return a ? static_cast<const T*>(ContenuArticle(a)) : nullptr;
   }
-  TArticleXi_* GetArticle(uint32_t ANumero) const { return GetArticle_(ANumero); }
-  TArticleXi_* GetArticleEx(uint32_t ANumero) const {
+  // The article object (its record read in place); nil when missing.
+  TArticleXi<T> GetArticle(uint32_t ANumero) const { return TArticleXi<T>(GetArticle_(ANumero)); }
+  TArticleXi<T> GetArticleEx(uint32_t ANumero) const {
     TArticleXi_* a = GetArticle_(ANumero);
     if (!a) throw EExceptionArticleInexistant(this, ANumero);
-    return a;
+    return TArticleXi<T>(a);
   }
 
   // --- unguarded writes ---
@@ -219,7 +233,17 @@ class TXiClientServeur : public TXiClientServeur_ {
   }
 
   // --- guarded writes ---
+  // With a persistence, the stored record (its new ident) comes back into AArticle.
+  uint32_t CreerCS(T& AArticle) {
+    const uint32_t n = CreerCS_(&AArticle);
+    if (n && FPersistance) TryGet(n, AArticle);
+    return n;
+  }
   uint32_t CreerCS(const T& AArticle) { return CreerCS_(&AArticle); }
+  void ModifierCS(uint32_t ANumero, T& AArticle) {
+    ModifierCS_(ANumero, &AArticle);
+    if (FPersistance) TryGet(ANumero, AArticle);
+  }
   void ModifierCS(uint32_t ANumero, const T& AArticle) { ModifierCS_(ANumero, &AArticle); }
   void DetruireCS(uint32_t ANumero) { DetruireCS_(ANumero); }
   std::vector<TReferencement*> ListeReferencesInvalides(const T& AArticle) const { return ReferencesInvalides(&AArticle); }
@@ -227,10 +251,19 @@ class TXiClientServeur : public TXiClientServeur_ {
 
   // --- records ---
   void ViderArticle(T& AArticle) const { VideArticle_(&AArticle); }
-  // The defaults of a new article; cleared unless the table says otherwise.
+  // The defaults of a new article; cleared unless the table says otherwise
+  // (an override calls the inherited one first).
   virtual void InitialiserArticle(T& AArticle) { ViderArticle(AArticle); }
   void InitialiserArticle_(void* AArticle) override { InitialiserArticle(*static_cast<T*>(AArticle)); }
+  // A new record with the table's defaults.
+  T NouvelArticle() {
+    T a{};
+    InitialiserArticle(a);
+    return a;
+  }
   T& ArticleCourant() { return FFenetre.FArticle; }
+  // Points the engine's window at ArticleCourant (done by the constructor).
+  void InitialiserFenetre() { FPointeurFenetre = &FFenetre.FArticle; }
 
   // --- indexes (number 0: unnumbered) ---
   TIndexComparaisonMethode<T>* CreerIndex(bool AUnique, std::function<int32_t(const T&, const T&, int32_t)> AMethode,
@@ -248,21 +281,33 @@ class TXiClientServeur : public TXiClientServeur_ {
                                        uint32_t ANumIndex) {
     return CreerIndex(AUnique, AChamps, ANumIndex);
   }
+  // Each article's mode decided by AMode (a uniform non-unique index without it).
   TIndexComparaisonRTTI<T>* CreerIndexNonUniforme(const QStringList& AChamps, uint32_t ANumIndex,
                                                   std::function<TypeModeIndexation(const T&)> AMode) {
     AssurerIndexIdent();
+    if (!AMode) return Create<TIndexComparaisonRTTI<T>>(this, ANumIndex, false, AChamps);
     return Create<TIndexComparaisonRTTI<T>>(
         this, ANumIndex, false, AChamps,
         TProcModeIndex_([m = std::move(AMode)](const void* A) { return m(*static_cast<const T*>(A)); }));
+  }
+  // The filter form: a method of the table (ModeIndexOrigineCreation ...).
+  template <class Table>
+  TIndexComparaisonRTTI<T>* CreerIndexNonUniforme(const QStringList& AChamps, uint32_t ANumIndex,
+                                                  TypeModeIndexation (Table::*AFiltre)(const T&)) {
+    Table* table = static_cast<Table*>(this);
+    return CreerIndexNonUniforme(AChamps, ANumIndex, [table, AFiltre](const T& A) { return (table->*AFiltre)(A); });
+  }
+  // The ident index, number 1, when T has a Cardinal field "ident"; nil otherwise.
+  virtual TIndexComparaison<T>* CreerIndexParIdent(bool AUnique) {
+    if (!AIdent()) return nullptr;
+    return Create<TIndexComparaisonRTTI<T>>(this, 1u, AUnique, QStringList{QStringLiteral("ident")});
   }
   TIndexCreation<T>* IndexCreation() const { return static_cast<TIndexCreation<T>*>(FIndexCreation_); }
   TIndexComparaison<T>* IndexParIdent() const { return static_cast<TIndexComparaison<T>*>(FIndexParIdent_); }
 
  protected:
   ~TXiClientServeur() override = default;
-  TIndexComparaison_* CreerIndexIdent(bool AUnique) override {
-    return Create<TIndexComparaisonRTTI<T>>(this, 1u, AUnique, QStringList{QStringLiteral("ident")});
-  }
+  TIndexComparaison_* CreerIndexIdent(bool AUnique) override { return CreerIndexParIdent(AUnique); }
 
  private:
   TFenetreXi<T> FFenetre;

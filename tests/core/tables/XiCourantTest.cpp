@@ -197,7 +197,7 @@ TEST_F(XiCourantTest, CursorsFromTheWindowAndTypedIterator) {
   Fenetre() = Article("m");
   TypeIter<TypeArticleTest> it(TypeXiSearch_::InitialiserParCleSurIndex(&Fenetre(), 2, 0));
   std::vector<QString> noms;
-  while (it.Suivant()) noms.push_back(Nom(it.FArticle));
+  while (it.Suivant()) noms.push_back(Nom(it.FArticle.Contenu()));
   EXPECT_EQ(noms, (std::vector<QString>{"m", "n", "z"}));
 
   int n = 0;

@@ -1,0 +1,65 @@
+#pragma once
+// The shared tables: one unit per table (TableTav_X) over the typed table
+// TXiClientServeur<TypeX> (core/tables/XiClientServeur.h). docs/CONVENTIONS.md
+// ("Shared tables") gives the form of a unit, on the civility table.
+//
+//   struct TypeX { uint32_t Ident; ... };
+//   KVO_ARTICLE(TableTav_X, TypeX, KVO_FIELD(Ident), ...)
+//   class TXiX_Base : public TXiClientServeur<TypeX> { indexes, lookups };
+//   class TXiX : public TXiAvecArticlesPreExistants<TXiX_Base> { rules, queries };
+#include <QString>
+#include <cstdint>
+
+#include "core/containers/EnsembleCardinal.h"
+#include "core/tables/XiClientServeur.h"
+
+// KVO_RECORD of an article record, naming the unit that declares it: the
+// typed classes over it show "Unit.Type" (index texts, class names).
+#define KVO_ARTICLE(Unite, Name, ...) \
+  KVO_RECORD(Name, __VA_ARGS__)       \
+  inline const char* KvoUniteType(const Name*) { return #Unite; }
+
+namespace kvo {
+
+// A table with built-in articles: their numbers, registered at load by
+// AjouterPreExistants, are neither modifiable nor deletable; Vider makes them
+// ordinary again until they are registered anew. The set is not transactional.
+template <class Base>
+class TXiAvecArticlesPreExistants : public Base {
+  KVO_CLASS(TXiAvecArticlesPreExistants, Base)
+
+ public:
+  using Base::Base;
+
+  virtual void AjouterPreExistants(uint32_t ANumero) { FArticlesPreExistants.Add(ANumero); }
+  bool EstPreExistant(uint32_t ANumero) const { return FArticlesPreExistants.Contains(ANumero); }
+  const EnsembleCardinal& ArticlesPreExistants() const { return FArticlesPreExistants; }
+  bool EstModifiable(uint32_t ANumero) override { return !EstPreExistant(ANumero); }
+  bool EstSupprimable(uint32_t ANumero) override { return !EstPreExistant(ANumero); }
+  void Vider() override {
+    inherited::Vider();
+    FArticlesPreExistants.Clear();
+  }
+
+ protected:
+  ~TXiAvecArticlesPreExistants() override = default;
+  EnsembleCardinal FArticlesPreExistants;
+};
+
+// The filter of an origin index: the built-in origins from APremier to
+// ADernier are unique, the others (the user's) stay out of the index.
+template <class E>
+TypeModeIndexation ModeOrigineCreationPre(E AOrigine, E APremier, E ADernier) {
+  return AOrigine >= APremier && AOrigine <= ADernier ? TypeModeIndexation::modeUnique
+                                                      : TypeModeIndexation::modeNonIndexe;
+}
+
+// A translatable text of the shared tables: its translation, else the
+// built-in text.
+QString TexteTraduisible(const char* ACle, const char* ATexte);
+
+// The ASCII form of a text: letters lose their accents, any other character
+// beyond ASCII becomes "?".
+QString VersAscii7(const QString& ATexte);
+
+}  // namespace kvo
