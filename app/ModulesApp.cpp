@@ -2,6 +2,7 @@
 // with an initialisation or finalisation declares its functions in its header
 // and is listed here.
 #include "app/base/ApplicationVarnholt.h"
+#include "app/base/GenreFichierExterne.h"
 #include "app/base/InformationApplication.h"
 #include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
@@ -16,6 +17,7 @@ namespace kvo {
 std::span<const TModule> ModulesApp() {
   static const TModule modules[] = {
       {"PaysDistribution", &InitialiserModule_PaysDistribution, nullptr},
+      {"GenreFichierExterne", &InitialiserModule_GenreFichierExterne, nullptr},
       {"TraceProtocole", nullptr, &FinaliserModule_TraceProtocole},
       {"ServicesApplication", &InitialiserModule_ServicesApplication, &FinaliserModule_ServicesApplication},
       {"Registre", nullptr, &FinaliserModule_Registre},

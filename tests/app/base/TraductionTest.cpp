@@ -27,12 +27,12 @@ TEST(OptionsLibrairies, AllOffByDefault) {
 }
 
 TEST(TypeGenreRessourceEtNumero, KindThenNumberBothUnsigned) {
-  using T = TypeGenreRessourceEtNumero;
-  EXPECT_LT((T{1, 0xFFFFFFFFu}), (T{2, 0}));
-  EXPECT_LT((T{200, 5}), (T{201, 0}));  // kinds above 127 stay unsigned
-  EXPECT_LT((T{3, 7}), (T{3, 0x80000000u}));
-  EXPECT_EQ((T{3, 7}), (T{3, 7}));
-  EXPECT_NE((T{3, 7}), (T{4, 7}));
+  auto T = [](int AGenre, uint32_t ANumero) { return GenreEtNumero(TypeGenreRessource(AGenre), ANumero); };
+  EXPECT_LT(T(1, 0xFFFFFFFFu), T(2, 0));
+  EXPECT_LT(T(200, 5), T(201, 0));  // kinds above 127 stay unsigned
+  EXPECT_LT(T(3, 7), T(3, 0x80000000u));
+  EXPECT_EQ(T(3, 7), T(3, 7));
+  EXPECT_NE(T(3, 7), T(4, 7));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ using namespace kvo;
 namespace {
 
 using GN = TypeGenreRessourceEtNumero;
+// Kinds by ordinal, some beyond the five named ones.
+GN P(int AGenre, uint32_t ANumero) { return GN{TypeGenreRessource(AGenre), ANumero}; }
 
 std::vector<GN> V(std::initializer_list<GN> l) { return l; }
 
@@ -18,9 +20,9 @@ TEST(CollectionsGenreRessource, SetsOrderByKindThenNumberBothUnsigned) {
     std::vector<GN> Attendu;
   };
   const TCas cas[] = {
-      {{{2, 1}, {1, 9}, {1, 3}}, V({{1, 3}, {1, 9}, {2, 1}})},
-      {{{1, 4000000000u}, {1, 1}, {1, 4000000000u}}, V({{1, 1}, {1, 4000000000u}})},  // unsigned number, no duplicate
-      {{{200, 0}, {3, 7}}, V({{3, 7}, {200, 0}})},                                    // unsigned kind
+      {{P(2, 1), P(1, 9), P(1, 3)}, V({P(1, 3), P(1, 9), P(2, 1)})},
+      {{P(1, 4000000000u), P(1, 1), P(1, 4000000000u)}, V({P(1, 1), P(1, 4000000000u)})},  // unsigned number, no duplicate
+      {{P(200, 0), P(3, 7)}, V({P(3, 7), P(200, 0)})},                                    // unsigned kind
       {{}, V({})},
   };
   for (const TCas& c : cas) {
@@ -29,30 +31,30 @@ TEST(CollectionsGenreRessource, SetsOrderByKindThenNumberBothUnsigned) {
     EXPECT_EQ(e.Items(), c.Attendu);
   }
 
-  EnsembleGenreRessource e{{1, 3}, {2, 1}};
+  EnsembleGenreRessource e{P(1, 3), P(2, 1)};
   int32_t pos = -1;
-  EXPECT_TRUE(e.Chercher({2, 1}, pos));
+  EXPECT_TRUE(e.Chercher(P(2, 1), pos));
   EXPECT_EQ(pos, 1);
-  EXPECT_FALSE(e.Chercher({1, 5}, pos));
+  EXPECT_FALSE(e.Chercher(P(1, 5), pos));
   EXPECT_EQ(pos, 1);  // insertion position
-  EXPECT_TRUE(e.Contains({1, 3}));
-  EXPECT_FALSE(e.Contains({3, 1}));
-  EXPECT_EQ(e.GetItem(-1), (GN{2, 1}));
+  EXPECT_TRUE(e.Contains(P(1, 3)));
+  EXPECT_FALSE(e.Contains(P(3, 1)));
+  EXPECT_EQ(e.GetItem(-1), P(2, 1));
 }
 
 TEST(CollectionsGenreRessource, SetUnionAssignmentsAndIteration) {
-  EnsembleGenreRessource a{{1, 3}, {2, 1}};
-  EnsembleGenreRessource b{{1, 3}, {1, 4}, {5, 0}};
-  EXPECT_EQ((a + b).Items(), V({{1, 3}, {1, 4}, {2, 1}, {5, 0}}));
+  EnsembleGenreRessource a{P(1, 3), P(2, 1)};
+  EnsembleGenreRessource b{P(1, 3), P(1, 4), P(5, 0)};
+  EXPECT_EQ((a + b).Items(), V({P(1, 3), P(1, 4), P(2, 1), P(5, 0)}));
   EXPECT_EQ(a.Count(), 2);
   EXPECT_EQ(a.Union(b), 2);
-  EXPECT_TRUE(a == (EnsembleGenreRessource{{5, 0}, {2, 1}, {1, 4}, {1, 3}}));
+  EXPECT_TRUE(a == (EnsembleGenreRessource{P(5, 0), P(2, 1), P(1, 4), P(1, 3)}));
 
   EnsembleGenreRessource c;
   a.AssignTo(true, c);
   auto it = c.GetEnumerator();
-  c.AssignArray({{9, 9}});
-  EXPECT_EQ(c.Items(), V({{9, 9}}));
+  c.AssignArray({P(9, 9)});
+  EXPECT_EQ(c.Items(), V({P(9, 9)}));
   std::vector<GN> vus;
   while (it.MoveNext()) vus.push_back(it.GetCurrent());
   EXPECT_EQ(vus, a.Items());  // the iterator keeps its snapshot
@@ -65,25 +67,25 @@ TEST(CollectionsGenreRessource, SetUnionAssignmentsAndIteration) {
 }
 
 TEST(CollectionsGenreRessource, ListsKeepOrderAndDuplicates) {
-  ListeGenreRessource l{{2, 1}, {1, 3}, {2, 1}};
+  ListeGenreRessource l{P(2, 1), P(1, 3), P(2, 1)};
   struct TCas {
     GN Valeur;
     int32_t Indice;
   };
-  const TCas cas[] = {{{2, 1}, 0}, {{1, 3}, 1}, {{1, 1}, -4}, {{3, 1}, -4}};
+  const TCas cas[] = {{P(2, 1), 0}, {P(1, 3), 1}, {P(1, 1), -4}, {P(3, 1), -4}};
   for (const TCas& c : cas) {
     EXPECT_EQ(l.IndexOf(c.Valeur), c.Indice);
     EXPECT_EQ(l.Contains(c.Valeur), c.Indice >= 0);
   }
-  EXPECT_EQ(l.IndexOf({2, 1}, 1), 2);
+  EXPECT_EQ(l.IndexOf(P(2, 1), 1), 2);
 
-  ListeGenreRessource m{{7, 7}};
+  ListeGenreRessource m{P(7, 7)};
   const ListeGenreRessource somme = ListeGenreRessource::Concat(l, m);
-  EXPECT_EQ(somme.Items(), V({{2, 1}, {1, 3}, {2, 1}, {7, 7}}));
+  EXPECT_EQ(somme.Items(), V({P(2, 1), P(1, 3), P(2, 1), P(7, 7)}));
   EXPECT_TRUE(somme != l);
   l.AddListe(m);
   EXPECT_TRUE(somme == l);
-  EXPECT_EQ(l.GetItem(-1), (GN{7, 7}));
+  EXPECT_EQ(l.GetItem(-1), P(7, 7));
 
   std::vector<GN> vus;
   auto it = l.GetEnumerator();
