@@ -40,6 +40,11 @@ TEST(TablesMenus, FoodsAndMealsAreUniqueByNameAndDate) {
   EXPECT_EQ(m.UnRepas(jour + EncodeTime(12, 0, 0, 0)), 0u);
   EXPECT_EQ(m.Repas->NumeroArticleDeDate(jour), 0u);  // the day alone finds neither
   EXPECT_EQ(m.Repas->NumeroArticleDeDate(jour + EncodeTime(19, 0, 0, 0)), soir);
+  // Dates within 1E-12 of their magnitude are the same key.
+  const double d = (jour + EncodeTime(12, 0, 0, 0)).Value;
+  EXPECT_EQ(m.UnRepas(TDateTime{d + d * 1e-13}), 0u);
+  EXPECT_EQ(m.Repas->NumeroArticleDeDate(TDateTime{d - d * 1e-13}), midi);
+  EXPECT_NE(m.UnRepas(TDateTime{d + d * 1e-10}), 0u);
 }
 
 TEST(TablesMenus, CompositionOfMeals) {
@@ -51,6 +56,7 @@ TEST(TablesMenus, CompositionOfMeals) {
   EXPECT_EQ(m.Lier(r1, a3), 0u);  // a food once in a meal
   EXPECT_THROW(m.Lier(r1, 0), EExceptionReferencementInvalide);
   EXPECT_THROW(m.Lier(99, a1), EExceptionReferencementInvalide);
+  EXPECT_EQ(m.Relations->NombreArticles(), 3u);  // refused before anything changed
   EXPECT_EQ(m.Relations->NumeroArticleDInternetRepasEtInternetAliment(r1, a1), l2);
   EXPECT_EQ(m.Relations->NumeroArticleDInternetRepasEtInternetAliment(r2, a1), 0u);
   EXPECT_EQ(m.Relations->NumerosArticlesDInternetRepasNumero(r1), (std::vector<uint32_t>{l2, l1}));
