@@ -48,7 +48,7 @@ class TXiFicheChaineBench : public TXiClientServeur<TypeFicheChaineBench> {
 std::vector<QString> Noms(int ANombre) {
   std::vector<QString> r;
   r.reserve(std::size_t(ANombre));
-  for (int i = 0; i < ANombre; ++i) r.push_back(QStringLiteral("DUPONT-%1 Élève").arg(i, 6, 10, QLatin1Char('0')));
+  for (int i = 0; i < ANombre; ++i) r.push_back(QStringLiteral("DUPONT %1 Élève").arg(i, 6, 10, QLatin1Char('0')));
   std::mt19937 alea(7);
   std::shuffle(r.begin(), r.end(), alea);
   return r;
