@@ -286,6 +286,21 @@ TEST(TableTav_Civilite, GuardedWritesThroughTheStoredTable) {
     EXPECT_EQ(TexteResultat(e), "Cet article existe déjà");
   }
   EXPECT_THROW(Creer(t, Civilite("Autre", OCC_Pre_Monsieur)), EResultat);
+  // A modification hands back the stored record; a taken name is refused
+  // with the name index named.
+  TypeCivilite modifie = t->Get(dr);
+  modifie.Nom = QStringLiteral("Docteur");
+  t->ModifierCS(dr, modifie);
+  EXPECT_EQ(modifie.Ident, 15u);
+  EXPECT_EQ(t->GetNom(dr), "Docteur");
+  modifie.Nom = QStringLiteral("MLLE");
+  try {
+    t->ModifierCS(dr, modifie);
+    FAIL() << "refused by the name index";
+  } catch (const EResultat& e) {
+    EXPECT_EQ(IndexDuResultat(e), "TIndexComparaisonRTTI<TableTav_Civilite.TypeCivilite> [Nom]");
+  }
+  EXPECT_EQ(t->GetNom(dr), "Docteur");
   EXPECT_EQ(t->NombreArticles(), 5u);
 
   // A person refers to "Dr": it cannot go; a missing number fails first.
