@@ -5,6 +5,8 @@
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlschemas.h>
 
 #include <QFile>
 #include <mutex>
@@ -21,6 +23,7 @@ namespace detail {
 struct TArbreXML {
   xmlDocPtr Doc;
   std::vector<xmlNodePtr> Detaches;
+  bool AvecDeclaration = true;
 
   explicit TArbreXML(xmlDocPtr ADoc) : Doc(ADoc) {}
   TArbreXML(const TArbreXML&) = delete;
@@ -41,7 +44,12 @@ namespace {
 void InitialiserLibxml() {
   // libxml2 wants its first initialisation done once, before any other call.
   static std::once_flag fait;
-  std::call_once(fait, [] { xmlInitParser(); });
+  std::call_once(fait, [] {
+    xmlInitParser();
+    // Whatever a document or a schema refers to (a DTD, an imported schema),
+    // nothing is fetched from the network.
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+  });
 }
 
 const xmlChar* X(const QByteArray& AUtf8) { return reinterpret_cast<const xmlChar*>(AUtf8.constData()); }
@@ -66,10 +74,34 @@ QByteArray NomValide(const QString& ANom) {
 
 // The handler's argument became const in libxml2 2.12.
 #if LIBXML_VERSION >= 21200
-void IgnorerErreur(void*, const xmlError*) {}
+using TErreurLibxml = const xmlError*;
 #else
-void IgnorerErreur(void*, xmlErrorPtr) {}
+using TErreurLibxml = xmlErrorPtr;
 #endif
+void IgnorerErreur(void*, TErreurLibxml) {}
+
+// The first error a schema parse or validation reports.
+struct TPremiereErreur {
+  bool Vue = false;
+  int Ligne = 0;
+  int Code = 0;
+  QString Raison;
+};
+void NoterErreur(void* AContexte, TErreurLibxml AErreur) {
+  auto* p = static_cast<TPremiereErreur*>(AContexte);
+  if (p->Vue || !AErreur) return;
+  p->Vue = true;
+  p->Ligne = AErreur->line;
+  p->Code = AErreur->code;
+  p->Raison = AErreur->message ? QString::fromUtf8(AErreur->message).trimmed() : QString();
+}
+
+// The parser's structured handler: its context is the parser's, whose
+// private slot holds where the first error goes.
+void NoterErreurAnalyse(void* AContexte, TErreurLibxml AErreur) {
+  auto* ctx = static_cast<xmlParserCtxtPtr>(AContexte);
+  if (ctx && ctx->_private) NoterErreur(ctx->_private, AErreur);
+}
 
 std::shared_ptr<detail::TArbreXML> NouvelArbre(xmlDocPtr ADoc) {
   if (!ADoc) throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
@@ -166,6 +198,45 @@ void TNoeudXML::AjouterTexte(const QString& ATexte) {
   xmlAddChild(FNoeud, n);
 }
 
+int TNoeudXML::NombreAttributs() const {
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE) return 0;
+  int n = 0;
+  for (xmlAttrPtr a = FNoeud->properties; a; a = a->next) ++n;
+  return n;
+}
+
+TNoeudXML TNoeudXML::PremierFils() const {
+  if (!FNoeud || FNoeud->type == XML_ATTRIBUTE_NODE) return {};
+  return Voisin(FNoeud->children);
+}
+
+TNoeudXML TNoeudXML::Suivant() const {
+  if (!FNoeud || FNoeud->type == XML_DOCUMENT_NODE) return {};
+  return Voisin(FNoeud->next);
+}
+
+TNoeudXML TNoeudXML::Parent() const {
+  if (!FNoeud || FNoeud->type == XML_DOCUMENT_NODE) return {};
+  return Voisin(FNoeud->parent);
+}
+
+void TNoeudXML::Supprimer() {
+  if (!FNoeud || FNoeud->type == XML_DOCUMENT_NODE || !FNoeud->parent) return;
+  xmlUnlinkNode(FNoeud);
+  FArbre->Detaches.push_back(FNoeud);
+}
+
+QString TNoeudXML::EspaceDeNoms() const {
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE || !FNoeud->ns) return {};
+  return DepuisXml(FNoeud->ns->href);
+}
+
+bool TNoeudXML::DeclarerEspaceDeNoms(const QString& APrefixe, const QString& AUri) {
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE) return false;
+  const QByteArray prefixe = APrefixe.toUtf8();
+  return xmlNewNs(FNoeud, X(AUri.toUtf8()), APrefixe.isEmpty() ? nullptr : X(prefixe)) != nullptr;
+}
+
 TNoeudXML TNoeudXML::PremierElement() const {
   if (!FNoeud || (FNoeud->type != XML_ELEMENT_NODE && FNoeud->type != XML_DOCUMENT_NODE)) return {};
   xmlNodePtr n = FNoeud->children;
@@ -216,15 +287,27 @@ TDocumentXML TDocumentXML::DepuisTexte(const QByteArray& ATexte) {
   // cannot make the program fetch or expand anything. Errors are reported by
   // the exception only.
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // The first error is the one to report: the parser may go on and add others.
+  TPremiereErreur premiere;
+  ctx->_private = &premiere;
+  ctx->sax->serror = &NoterErreurAnalyse;
   xmlDocPtr doc = xmlCtxtReadMemory(ctx.get(), ATexte.constData(), int(ATexte.size()), nullptr, nullptr, options);
   if (!doc || !ctx->wellFormed) {
     if (doc) xmlFreeDoc(doc);
     const xmlError* e = xmlCtxtGetLastError(ctx.get());
-    QString message = e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("document vide");
-    throw EErreurXML(Format(QStringLiteral("Document XML incorrect (ligne %d) : %s"), {e ? e->line : 0, message}));
+    if (!premiere.Vue && e) NoterErreur(&premiere, const_cast<TErreurLibxml>(e));
+    const QString message = premiere.Raison.isEmpty() ? QStringLiteral("document vide") : premiere.Raison;
+    throw EErreurAnalyseXML(Format(QStringLiteral("Document XML incorrect (ligne %d) : %s"), {premiere.Ligne, message}),
+                            premiere.Ligne, message, premiere.Code);
   }
-  return TDocumentXML(NouvelArbre(doc));
+  TDocumentXML r(NouvelArbre(doc));
+  QByteArrayView debut(ATexte);
+  if (debut.startsWith("\xEF\xBB\xBF")) debut = debut.sliced(3);
+  r.FArbre->AvecDeclaration = debut.startsWith("<?xml");
+  return r;
 }
+
+bool TDocumentXML::AvecDeclaration() const { return FArbre->AvecDeclaration; }
 
 TDocumentXML TDocumentXML::DepuisFichier(const QString& ANomFichier) {
   QFile f(ANomFichier);
@@ -232,13 +315,72 @@ TDocumentXML TDocumentXML::DepuisFichier(const QString& ANomFichier) {
   return DepuisTexte(f.readAll());
 }
 
-QByteArray TDocumentXML::EnTexte(bool AIndenter) const {
+QString TDocumentXML::VersionXML() const { return DepuisXml(FArbre->Doc->version); }
+QString TDocumentXML::EncodageXML() const { return DepuisXml(FArbre->Doc->encoding); }
+
+void TDocumentXML::SetVersionXML(const QString& AVersion) {
+  xmlDocPtr d = FArbre->Doc;
+  if (d->version) xmlFree(const_cast<xmlChar*>(d->version));
+  d->version = AVersion.isEmpty() ? nullptr : xmlStrdup(X(AVersion.toUtf8()));
+}
+
+void TDocumentXML::SetEncodageXML(const QString& AEncodage) {
+  xmlDocPtr d = FArbre->Doc;
+  if (d->encoding) xmlFree(const_cast<xmlChar*>(d->encoding));
+  d->encoding = AEncodage.isEmpty() ? nullptr : xmlStrdup(X(AEncodage.toUtf8()));
+}
+
+void TDocumentXML::ValiderParSchema(const QString& AFichierSchema) const {
+  InitialiserLibxml();
+  QFile f(AFichierSchema);
+  if (!f.open(QIODevice::ReadOnly))
+    throw EFOpenError(Format(MessageRtl(TMessageRtl::OuvertureFichier), {AFichierSchema}));
+  const QByteArray texte = f.readAll();
+  // The file's own name as base, so that included schemas are read beside it.
+  const QByteArray url = QFile::encodeName(AFichierSchema);
+  TPremiereErreur erreur;
+  std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctx(xmlNewParserCtxt(), &xmlFreeParserCtxt);
+  if (!ctx) throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
+  xmlDocPtr docSchema = xmlCtxtReadMemory(ctx.get(), texte.constData(), int(texte.size()), url.constData(), nullptr,
+                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!docSchema || !ctx->wellFormed) {
+    if (docSchema) xmlFreeDoc(docSchema);
+    const xmlError* e = xmlCtxtGetLastError(ctx.get());
+    throw EErreurXML(Format(QStringLiteral("Schéma XML incorrect (ligne %d) : %s"),
+                            {e ? e->line : 0, e && e->message ? QString::fromUtf8(e->message).trimmed() : QString()}));
+  }
+  std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> gardeDoc(docSchema, &xmlFreeDoc);
+  std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> pc(xmlSchemaNewDocParserCtxt(docSchema),
+                                                                               &xmlSchemaFreeParserCtxt);
+  if (!pc) throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
+  xmlSchemaSetParserStructuredErrors(pc.get(), &NoterErreur, &erreur);
+  std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> schema(xmlSchemaParse(pc.get()), &xmlSchemaFree);
+  if (!schema)
+    throw EErreurXML(Format(QStringLiteral("Schéma XML incorrect (ligne %d) : %s"), {erreur.Ligne, erreur.Raison}));
+  std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> vc(xmlSchemaNewValidCtxt(schema.get()),
+                                                                            &xmlSchemaFreeValidCtxt);
+  if (!vc) throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
+  xmlSchemaSetValidStructuredErrors(vc.get(), &NoterErreur, &erreur);
+  if (xmlSchemaValidateDoc(vc.get(), FArbre->Doc) != 0) {
+    if (!erreur.Vue) erreur.Raison = QStringLiteral("document refusé");
+    throw EErreurAnalyseXML(Format(QStringLiteral("Document XML refusé par le schéma (ligne %d) : %s"),
+                                   {erreur.Ligne, erreur.Raison}),
+                            erreur.Ligne, erreur.Raison, erreur.Code);
+  }
+}
+
+QByteArray TDocumentXML::EnTexte(bool AIndenter, bool ADeclaration) const {
   xmlChar* texte = nullptr;
   int taille = 0;
   xmlDocDumpFormatMemoryEnc(FArbre->Doc, &texte, &taille, "UTF-8", AIndenter ? 1 : 0);
   if (!texte) throw EOutOfMemory(QStringLiteral("Mémoire insuffisante"));
   QByteArray r(reinterpret_cast<const char*>(texte), taille);
   xmlFree(texte);
+  if (!ADeclaration && r.startsWith("<?xml")) {
+    // The declaration is written alone on the first line.
+    const qsizetype fin = r.indexOf('\n');
+    r.remove(0, fin < 0 ? r.size() : fin + 1);
+  }
   return r;
 }
 

@@ -26,6 +26,24 @@ namespace kvo {
 // compiled, a name that is not an XML name.
 KVO_EXCEPTION(EErreurXML, Exception)
 
+// A text the parser refused, or a document its schema refused: the parser's
+// line (0 when unknown), reason and error code besides the message.
+class EErreurAnalyseXML : public EErreurXML {
+  KVO_EXCEPTION_BODY(EErreurAnalyseXML, EErreurXML)
+
+ public:
+  EErreurAnalyseXML(const QString& AMessage, int ALigne, const QString& ARaison, int ACode)
+      : EErreurXML(AMessage), FLigne(ALigne), FRaison(ARaison), FCode(ACode) {}
+  int Ligne() const { return FLigne; }
+  const QString& Raison() const { return FRaison; }
+  int Code() const { return FCode; }
+
+ private:
+  int FLigne = 0;
+  QString FRaison;
+  int FCode = 0;
+};
+
 namespace detail {
 struct TArbreXML;
 }
@@ -52,6 +70,7 @@ class TNoeudXML {
   QString Texte() const;
 
   // Attributes (elements only; nothing on other nodes).
+  int NombreAttributs() const;
   bool AAttribut(const QString& ANom) const;
   QString Attribut(const QString& ANom) const;  // empty when absent
   void SetAttribut(const QString& ANom, const QString& AValeur);
@@ -63,6 +82,20 @@ class TNoeudXML {
   TNoeudXML AjouterElement(const QString& ANom);
   // Appends a text node (nothing for an empty text).
   void AjouterTexte(const QString& ATexte);
+
+  // Every child node (texts and comments too), in document order.
+  TNoeudXML PremierFils() const;
+  TNoeudXML Suivant() const;
+  TNoeudXML Parent() const;  // nil for the document node
+  // Takes the node out of its parent's children (nothing for the document
+  // node); a handle kept on it stays readable.
+  void Supprimer();
+
+  // The namespace URI of an element, empty when it has none.
+  QString EspaceDeNoms() const;
+  // Declares a namespace on an element (APrefixe empty: the default one);
+  // false when that prefix is already declared there.
+  bool DeclarerEspaceDeNoms(const QString& APrefixe, const QString& AUri);
 
   // Element children in document order.
   TNoeudXML PremierElement() const;
@@ -89,8 +122,25 @@ class TDocumentXML {
   static TDocumentXML DepuisTexte(const QByteArray& ATexte);
   static TDocumentXML DepuisFichier(const QString& ANomFichier);
 
-  // UTF-8 with its declaration; AIndenter lays elements out one per line.
-  QByteArray EnTexte(bool AIndenter = false) const;
+  // The declaration's version and encoding ("1.0", "UTF-8"; empty encoding
+  // when the text declared none). Writing always gives UTF-8.
+  QString VersionXML() const;
+  QString EncodageXML() const;
+  void SetVersionXML(const QString& AVersion);
+  void SetEncodageXML(const QString& AEncodage);
+
+  // Validates against the XML schema read from AFichierSchema (never from
+  // the network, whatever the document's schemaLocation attributes say).
+  // Raises EErreurAnalyseXML naming the first refused line, EErreurXML when
+  // the schema itself cannot be read.
+  void ValiderParSchema(const QString& AFichierSchema) const;
+
+  // UTF-8 with its declaration (without, when ADeclaration is false: the
+  // lines then match those of a text read without one); AIndenter lays
+  // elements out one per line.
+  QByteArray EnTexte(bool AIndenter = false, bool ADeclaration = true) const;
+  // Whether the text this document was read from opened with a declaration.
+  bool AvecDeclaration() const;
 
   TNoeudXML Noeud() const;   // the document node, parent of the root
   TNoeudXML Racine() const;  // nil when none
