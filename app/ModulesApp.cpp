@@ -3,6 +3,7 @@
 // and is listed here.
 #include "app/base/ApplicationVarnholt.h"
 #include "app/base/GenreFichierExterne.h"
+#include "app/base/ChangementDeLangue.h"
 #include "app/base/InformationApplication.h"
 #include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
@@ -25,6 +26,7 @@ std::span<const TModule> ModulesApp() {
       {"NetFormatterBaseUtilisateurs", &InitialiserModule_NetFormatterBaseUtilisateurs, nullptr},
       {"InformationApplication", &InitialiserModule_InformationApplication, nullptr},
       {"ModeCommitApplication", &InitialiserModule_ModeCommitApplication, nullptr},
+      {"ChangementDeLangue", nullptr, &FinaliserModule_ChangementDeLangue},
   };
   return modules;
 }

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "app/base/ModulesRessources.h"
+
 namespace kvo {
 
 namespace {
@@ -51,7 +53,5 @@ QString ChaineRessource(TChaineRessource AChaine) {
 }
 
 void InstallerTraducteurRessource(TTraducteurRessource ATraducteur) { gTraducteur.store(ATraducteur); }
-
-uint32_t HandleModulePrincipal() { return 1; }
 
 }  // namespace kvo

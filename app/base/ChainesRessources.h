@@ -35,7 +35,5 @@ QString ChaineRessource(TChaineRessource AChaine);
 // The dictionary's lookup by resource identity; nil uninstalls it.
 using TTraducteurRessource = QString (*)(int32_t AIdRessource, uint32_t AModule);
 void InstallerTraducteurRessource(TTraducteurRessource ATraducteur);
-// The handle of the main module: the executable.
-uint32_t HandleModulePrincipal();
 
 }  // namespace kvo
