@@ -4,6 +4,8 @@
 #include "app/base/ApplicationVarnholt.h"
 #include "app/base/GenreFichierExterne.h"
 #include "app/base/ChangementDeLangue.h"
+#include "app/base/DictionnaireTraduction.h"
+#include "app/base/Traduction.h"
 #include "app/base/InformationApplication.h"
 #include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
@@ -17,6 +19,8 @@ namespace kvo {
 
 std::span<const TModule> ModulesApp() {
   static const TModule modules[] = {
+      {"Traduction", nullptr, &FinaliserModule_Traduction},
+      {"DictionnaireTraduction", &InitialiserModule_DictionnaireTraduction, &FinaliserModule_DictionnaireTraduction},
       {"PaysDistribution", &InitialiserModule_PaysDistribution, nullptr},
       {"GenreFichierExterne", &InitialiserModule_GenreFichierExterne, nullptr},
       {"TraceProtocole", nullptr, &FinaliserModule_TraceProtocole},

@@ -49,7 +49,10 @@ QString ChaineRessource(TChaineRessource AChaine) {
   struct TFin {
     ~TFin() { tEnCours = false; }
   } fin;
-  return t(IdChaineRessource(AChaine), HandleModulePrincipal());
+  // A table without the string (emptied by a test, an incomplete listing)
+  // still gives a message.
+  const QString texte = t(IdChaineRessource(AChaine), HandleModulePrincipal());
+  return texte.isEmpty() ? TexteIntegreChaineRessource(AChaine) : texte;
 }
 
 void InstallerTraducteurRessource(TTraducteurRessource ATraducteur) { gTraducteur.store(ATraducteur); }

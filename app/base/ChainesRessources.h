@@ -28,8 +28,8 @@ QString TexteIntegreDeIdentifiant(int32_t AIdRessource);
 
 // The text of a resource string: the translation dictionary's answer for its
 // identifier and the main module when a dictionary is installed; the built-in
-// text when none is, or while the dictionary is being built (a resource string
-// asked for by the code that builds it).
+// text when none is, when it has no text for it, or while the dictionary is
+// being built (a resource string asked for by the code that builds it).
 QString ChaineRessource(TChaineRessource AChaine);
 
 // The dictionary's lookup by resource identity; nil uninstalls it.

@@ -38,15 +38,18 @@ QString AvecSeparateur(const QString& ADossier) {
 }
 
 QString TexteConfig() {
+  {
+    std::lock_guard verrou(gVerrou);
+    if (gConfigLu) return gConfig;
+  }
+  QFile f(TChangementDeLangue::DossierInstallation() + QStringLiteral("Config.lng"));
+  // A missing or unreadable file counts as empty; more than a few kilobytes
+  // is no configuration.
+  const QString texte = f.open(QIODevice::ReadOnly) ? TEncodage::ANSI().Decoder(f.read(64 * 1024)) : QString();
   std::lock_guard verrou(gVerrou);
   if (!gConfigLu) {
     gConfigLu = true;
-    QFile f(AvecSeparateur(gDossierInstallation.isEmpty() ? TChangementDeLangue::DossierInstallation()
-                                                          : gDossierInstallation) +
-            QStringLiteral("Config.lng"));
-    // A missing or unreadable file counts as empty; more than a few
-    // kilobytes is no configuration.
-    gConfig = f.open(QIODevice::ReadOnly) ? TEncodage::ANSI().Decoder(f.read(64 * 1024)) : QString();
+    gConfig = texte;
   }
   return gConfig;
 }

@@ -9,6 +9,7 @@
 
 #include "ModulesLangueTest.h"
 #include "ServeurHttpsTest.h"
+#include "app/base/DictionnaireTraduction.h"
 #include "app/base/ModulesRessources.h"
 #include "app/base/Telechargement.h"
 #include "core/objects/Trace.h"
@@ -51,6 +52,11 @@ class ChangementDeLangue : public ::testing::Test {
   void TearDown() override {
     for (auto& p : FParties) TChangementDeLangue::DesenregistrerNotifiable(p.get());
     AttacherModuleRessources(HandleModulePrincipal());
+    // The dictionary took the texts of the modules loaded here: back to the executable's.
+    if (TDictionnaire::Instance()) {
+      TDictionnaire::Desinstaller();
+      TDictionnaire::Installer();
+    }
     TChangementDeLangue::DefinirDossiers(QString(), QString());
     DefinirAutoritesCertification(QString());
     DefinirDelaiTelechargement(60);
