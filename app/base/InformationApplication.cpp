@@ -1,6 +1,7 @@
 #include "app/base/InformationApplication.h"
 
-#include <QLoggingCategory>
+#include "app/base/JournalEvenements.h"
+
 #include <QStringList>
 
 #include "core/rtl/Format.h"
@@ -12,8 +13,6 @@
 namespace kvo {
 
 namespace {
-
-Q_LOGGING_CATEGORY(CategorieJournal, "kvo.journal")
 
 // The numbers of the build's version text ("16.0.3" or "16.0.3.412"); a
 // missing or unreadable number is 0.
@@ -38,11 +37,6 @@ QString TInformationApplication::NumeroVersionEnChaine(const TypeVersion& AVersi
   return nom.isEmpty() ? numeros : nom + QLatin1Char(' ') + numeros;
 }
 
-void TJournauxEvenements::AjouterEntree(const QString& ACategorie, const QString& ATitre, const QString& ATexte,
-                                        const QString& ADetail, int32_t ANiveau) {
-  qCWarning(CategorieJournal).noquote()
-      << Format("[%s] %s : %s | %s (niveau %d)", {ACategorie, ATitre, ATexte, ADetail, ANiveau});
-}
 
 void EnregistrerServicesInformationApplication() {
   if (!TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID))
@@ -50,7 +44,7 @@ void EnregistrerServicesInformationApplication() {
         IInformationApplication::IID, static_cast<IInformationApplication*>(Create<TInformationApplication>()));
   if (!TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID))
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IJournauxEvenements::IID, static_cast<IJournauxEvenements*>(Create<TJournauxEvenements>()));
+        IJournauxEvenements::IID, static_cast<IJournauxEvenements*>(Create<TJournaux>()));
 }
 
 void InitialiserModule_InformationApplication() { EnregistrerServicesInformationApplication(); }

@@ -7,12 +7,13 @@
 //   TypeVersion v;
 //   if (IPtr<IInformationApplication> i = GetInformationApplication()) v = i->GetVersion();
 //   if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-//     j->AjouterEntree(QStringLiteral("Base"), QStringLiteral("Anomalie"), texte, detail, 1);
+//     j->EcrireEvenement("Base", TraduireCle("Anomalie"), 1, detail, description);
 #include <QString>
 
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "core/objects/Version.h"
+#include "core/rtl/Enums.h"
 #include "core/rtl/Interface.h"
 
 namespace kvo {
@@ -24,10 +25,38 @@ KVO_INTERFACE(IInformationApplication, IInterface, "{BA438C2C-D1FB-4457-82B3-52B
   virtual QString NumeroVersionEnChaine(const TypeVersion& AVersion, int ANiveau, const QString& ALibelleForce) = 0;
 };
 
-KVO_INTERFACE(IJournauxEvenements, IInterface, "{0E5C1B7A-8D44-4F0B-B6A3-2F9D7C61E4A8}")
-  // Written to each active journal.
-  virtual void AjouterEntree(const QString& ACategorie, const QString& ATitre, const QString& ATexte,
-                             const QString& ADetail, int32_t ANiveau) = 0;
+KVO_ENUM(TypeGenreJournalEvenement, uint8_t, GJE_HTML, GJE_Windows)
+
+// One journal.
+KVO_INTERFACE(IJournalEvenements, IInterface, "{BE4C30A3-9420-45EA-9283-8518D5A630CE}")
+  virtual void EcrireEvenement(const QString& ACategorie, const QString& APriorite, uint32_t ANiveau,
+                               const QString& ADetail, const QString& ADescription) = 0;
+  virtual void DeclarerCategorie(const QString& AIdent, const QString& ANom, uint32_t ANiveauActivation,
+                                 uint32_t ANiveauActivationMax, bool AObligatoire, const QString& ADescription) = 0;
+  virtual void Afficher() = 0;
+  virtual void ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau) = 0;
+};
+
+// A journal kept in a file.
+KVO_INTERFACE(IJournalEvenementsFichier, IJournalEvenements, "{EA277627-289A-4434-93DA-8AB7513BAA7A}")
+  virtual QString NomFichier() = 0;
+};
+
+// The application's journals: an event goes to each journal that exists and
+// is active. Priorities are the translated texts of "Informations",
+// "Avertissement", "SuccesSecurite", "EchecSecurite", "Anomalie", or empty.
+KVO_INTERFACE(IJournauxEvenements, IInterface, "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}")
+  virtual void CreerJournaux() = 0;
+  virtual void EcrireEvenement(const QString& ACategorie, const QString& APriorite, uint32_t ANiveau,
+                               const QString& ADetail, const QString& ADescription) = 0;
+  virtual void DeclarerCategorie(const QString& AIdent, const QString& ANom, uint32_t ANiveauActivation,
+                                 uint32_t ANiveauActivationMax, bool AObligatoire, const QString& ADescription) = 0;
+  virtual void ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau) = 0;
+  virtual void ActiverJournal(TypeGenreJournalEvenement AGenre, bool AActif) = 0;
+  virtual IPtr<IJournalEvenements> AccederJournal(TypeGenreJournalEvenement AGenre) = 0;
+  // The file of a journal that has one; empty otherwise.
+  virtual QString NomFichierJournal(TypeGenreJournalEvenement AGenre) = 0;
+  virtual void AfficherJournal(TypeGenreJournalEvenement AGenre) = 0;
 };
 
 inline IPtr<IInformationApplication> GetInformationApplication() { return ExtensionDe<IInformationApplication>(); }
@@ -49,24 +78,9 @@ class TInformationApplication : public TObjetInterfacable, public IInformationAp
   ~TInformationApplication() override = default;
 };
 
-// The event journals of this platform: one, the system log reached through
-// Qt's logging (category "kvo.journal", warning level so that the default
-// handlers keep it).
-class TJournauxEvenements : public TObjetInterfacable, public IJournauxEvenements {
-  KVO_CLASS(TJournauxEvenements, TObjetInterfacable)
-  KVO_IMPLEMENTS(IJournauxEvenements)
 
- public:
-  TJournauxEvenements() : TObjetInterfacable(true) {}
-
-  void AjouterEntree(const QString& ACategorie, const QString& ATitre, const QString& ATexte, const QString& ADetail,
-                     int32_t ANiveau) override;
-
- protected:
-  ~TJournauxEvenements() override = default;
-};
-
-// Registers TInformationApplication and TJournauxEvenements, each only when
+// Registers TInformationApplication and the journals (TJournaux, whose
+// journals exist once CreerJournaux ran), each only when
 // nothing is registered under its interface yet (a product level may have
 // registered its own first). Run by the module's initialisation; callers that
 // may have seen the registry emptied can run it again.

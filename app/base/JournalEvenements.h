@@ -16,26 +16,12 @@
 
 #include "core/containers/AssociationStringCardinal.h"
 #include "core/containers/AssociationStringObject.h"
+#include "app/base/InformationApplication.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "core/rtl/Enums.h"
 #include "core/rtl/Interface.h"
 
 namespace kvo {
-
-KVO_ENUM(TypeGenreJournalEvenement, uint8_t, GJE_HTML, GJE_Windows)
-
-KVO_INTERFACE(IJournalEvenements, IInterface, "{BE4C30A3-9420-45EA-9283-8518D5A630CE}")
-  virtual void EcrireEvenement(const QString& ACategorie, const QString& APriorite, uint32_t ANiveau,
-                               const QString& ADetail, const QString& ADescription) = 0;
-  virtual void DeclarerCategorie(const QString& AIdent, const QString& ANom, uint32_t ANiveauActivation,
-                                 uint32_t ANiveauActivationMax, bool AObligatoire, const QString& ADescription) = 0;
-  virtual void Afficher() = 0;
-  virtual void ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau) = 0;
-};
-
-KVO_INTERFACE(IJournalEvenementsFichier, IJournalEvenements, "{EA277627-289A-4434-93DA-8AB7513BAA7A}")
-  virtual QString NomFichier() = 0;
-};
 
 class TCategorie : public TObject {
   KVO_CLASS(TCategorie, TObject)
@@ -151,23 +137,24 @@ class TJournalEvenementsWindows : public TObjetInterfacable, public IJournalEven
 // The application's journals. CreerJournaux makes the HTML journal (in
 // ARepertoireSource when one was given, else with every default) and the
 // system journal; an event goes to each journal that exists and is active.
-class TJournaux : public TObjetInterfacable {
+class TJournaux : public TObjetInterfacable, public IJournauxEvenements {
   KVO_CLASS(TJournaux, TObjetInterfacable)
+  KVO_IMPLEMENTS(IJournauxEvenements)
 
  public:
   explicit TJournaux(const QString& ARepertoireSource = QString());
 
-  void CreerJournaux();
+  void CreerJournaux() override;
   void EcrireEvenement(const QString& ACategorie, const QString& APriorite, uint32_t ANiveau, const QString& ADetail,
-                       const QString& ADescription);
+                       const QString& ADescription) override;
   void DeclarerCategorie(const QString& AIdent, const QString& ANom, uint32_t ANiveauActivation,
-                         uint32_t ANiveauActivationMax, bool AObligatoire, const QString& ADescription);
-  void ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau);
-  void ActiverJournal(TypeGenreJournalEvenement AGenre, bool AActif);
-  IPtr<IJournalEvenements> AccederJournal(TypeGenreJournalEvenement AGenre);
+                         uint32_t ANiveauActivationMax, bool AObligatoire, const QString& ADescription) override;
+  void ModifierNiveauActivation(const QString& ACategorie, uint32_t ANiveau) override;
+  void ActiverJournal(TypeGenreJournalEvenement AGenre, bool AActif) override;
+  IPtr<IJournalEvenements> AccederJournal(TypeGenreJournalEvenement AGenre) override;
   // The file of a journal that has one; empty otherwise.
-  QString NomFichierJournal(TypeGenreJournalEvenement AGenre);
-  void AfficherJournal(TypeGenreJournalEvenement AGenre);
+  QString NomFichierJournal(TypeGenreJournalEvenement AGenre) override;
+  void AfficherJournal(TypeGenreJournalEvenement AGenre) override;
 
  protected:
   ~TJournaux() override = default;

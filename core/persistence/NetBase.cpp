@@ -6,6 +6,7 @@
 
 #include "app/base/DisqueInfos.h"
 #include "app/base/InformationApplication.h"
+#include "app/base/Traduction.h"
 #include "app/base/Registre.h"
 #include "core/containers/AssociationStringCardinal.h"
 #include "core/containers/AssociationStringObject.h"
@@ -452,8 +453,8 @@ void TNetBase::TerminerTraitementServeur() {
       if (f->NecessiteFlush()) f->Flush();
   } catch (const EExceptionEcritureFichierPhysique&) {
     if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEntree(QStringLiteral("Base"), QStringLiteral("Anomalie"),
-                       QStringLiteral("Erreur écriture fichier : fermeture base"), QStringLiteral("Flush en erreur"), 1);
+      j->EcrireEvenement(QStringLiteral("Base"), TraduireCle(QStringLiteral("Anomalie")), 1,
+                         QStringLiteral("Flush en erreur"), QStringLiteral("Erreur écriture fichier : fermeture base"));
     FermerBase();
     throw EExceptionArretServeurNecessaire(QStringLiteral("Erreur écriture fichier : Flush"));
   }

@@ -4,6 +4,7 @@
 
 #include "app/base/DisqueInfos.h"
 #include "app/base/InformationApplication.h"
+#include "app/base/Traduction.h"
 #include "core/objects/Formatter.h"
 #include "core/rtl/Finally.h"
 #include "core/tables/BaseXi.h"
@@ -101,7 +102,8 @@ void TNetBaseTrans::CommitCommandes(std::vector<TCommandeModification*>& AComman
     IPtr<IResultat> r = const_cast<EExceptionEcritureFichier&>(e).GetResultat();
     const QString detail = r ? r->GetStrMessage() : TexteErreurEcritureArticle();
     if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEntree(QStringLiteral("Base"), QStringLiteral("Anomalie"), TexteErreurEcritureArticle(), detail, 1);
+      j->EcrireEvenement(QStringLiteral("Base"), TraduireCle(QStringLiteral("Anomalie")), 1, detail,
+                         TexteErreurEcritureArticle());
     if (!ATentativeReconnexion) throw;
     try {
       if (!FNetFichierCommandes)

@@ -142,8 +142,9 @@ TEST_F(ChangementDeLangue, Md5OfFiles) {
   Ecrire(FDossier.filePath("gros"), gros + "fin");
   QProcess md5sum;
   md5sum.start("md5sum", {FDossier.filePath("gros")});
-  if (md5sum.waitForFinished(10000) && md5sum.exitCode() == 0)
+  if (md5sum.waitForFinished(10000) && md5sum.exitCode() == 0) {
     EXPECT_EQ(MD5Fichier(FDossier.filePath("gros")), QString::fromLatin1(md5sum.readAllStandardOutput().left(32)).toUpper());
+  }
   EXPECT_EQ(MD5Fichier(FDossier.filePath("gros")), QString::fromLatin1(Md5(gros + "fin").toUpper()));
   EXPECT_EQ(MD5Fichier(FDossier.filePath("absent")), "");
 }

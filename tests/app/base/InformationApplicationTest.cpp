@@ -47,18 +47,12 @@ TEST(InformationApplication, NumeroVersionEnChaine) {
         << c.Attendu;
 }
 
-QStringList gMessages;
-void Capturer(QtMsgType, const QMessageLogContext& AContexte, const QString& AMessage) {
-  gMessages << QString::fromUtf8(AContexte.category) + QStringLiteral(": ") + AMessage;
-}
-
-TEST(JournauxEvenements, EntryGoesToTheLogWithAllItsParts) {
-  gMessages.clear();
-  QtMessageHandler avant = qInstallMessageHandler(&Capturer);
-  GetJournauxEvenements()->AjouterEntree("Base", "Anomalie", "Table ELEVES", "article 12", 1);
-  qInstallMessageHandler(avant);
-  ASSERT_EQ(gMessages.size(), 1);
-  EXPECT_EQ(gMessages[0], "kvo.journal: [Base] Anomalie : Table ELEVES | article 12 (niveau 1)");
+TEST(JournauxEvenements, TheJournalsAreRegisteredAtStart) {
+  IPtr<IJournauxEvenements> j = GetJournauxEvenements();
+  ASSERT_TRUE(j);
+  // Nothing is written before the journals are created.
+  j->EcrireEvenement("Base", "Anomalie", 1, "article 12", "Table ELEVES");
+  EXPECT_EQ(j->NomFichierJournal(TypeGenreJournalEvenement::GJE_Windows), "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/base/Traduction.h"
+
 #include <QDir>
 
 #include "core/rtl/Finally.h"
@@ -329,7 +331,7 @@ TEST(NetBase, AFailedFlushClosesTheBaseAndAsksForARestart) {
   EXPECT_FALSE(base->EnTransaction());  // rolled back first
   EXPECT_FALSE(base->GetEstChargee());  // closed
   EXPECT_EQ(journaux->Entrees,
-            QStringList{QStringLiteral("Base|Anomalie|Erreur écriture fichier : fermeture base|Flush en erreur|1")});
+            QStringList{"Base|" + TraduireCle("Anomalie") + "|Erreur écriture fichier : fermeture base|Flush en erreur|1"});
   EXPECT_TRUE(base->CommencerTraitementServeur());  // the mark was cleared
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/base/Traduction.h"
+
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -225,7 +227,8 @@ TEST_F(NetBaseTrans, AFailedCommitStillEndsTheTransaction) {
 }
 
 TEST_F(NetBaseTrans, CommandWriteFailuresAreMappedAndRetriedOnce) {
-  const QString anomalie = QStringLiteral("Base|Anomalie|Erreur écriture article mode client/serveur|");
+  const QString anomalie =
+      "Base|" + TraduireCle("Anomalie") + QStringLiteral("|Erreur écriture article mode client/serveur|");
   auto ecriture = [] { throw EExceptionEcritureFichier(QStringLiteral("copie courte")); };
   struct TCas {
     const char* Nom;

@@ -26,17 +26,24 @@ class TInformationApplicationFactice : public kvo::TObjetInterfacable, public kv
   kvo::TypeVersion FVersion;
 };
 
-// Each entry as "category|title|text|detail|level".
+// Each entry as "category|priority|description|detail|level".
 class TJournauxFactices : public kvo::TObjetInterfacable, public kvo::IJournauxEvenements {
   KVO_CLASS(TJournauxFactices, kvo::TObjetInterfacable)
   KVO_IMPLEMENTS(kvo::IJournauxEvenements)
 
  public:
   TJournauxFactices() : kvo::TObjetInterfacable(true) {}
-  void AjouterEntree(const QString& ACategorie, const QString& ATitre, const QString& ATexte, const QString& ADetail,
-                     int32_t ANiveau) override {
-    Entrees << QStringList{ACategorie, ATitre, ATexte, ADetail, QString::number(ANiveau)}.join(QLatin1Char('|'));
+  void CreerJournaux() override {}
+  void EcrireEvenement(const QString& ACategorie, const QString& APriorite, uint32_t ANiveau, const QString& ADetail,
+                       const QString& ADescription) override {
+    Entrees << QStringList{ACategorie, APriorite, ADescription, ADetail, QString::number(ANiveau)}.join(QLatin1Char('|'));
   }
+  void DeclarerCategorie(const QString&, const QString&, uint32_t, uint32_t, bool, const QString&) override {}
+  void ModifierNiveauActivation(const QString&, uint32_t) override {}
+  void ActiverJournal(kvo::TypeGenreJournalEvenement, bool) override {}
+  kvo::IPtr<kvo::IJournalEvenements> AccederJournal(kvo::TypeGenreJournalEvenement) override { return {}; }
+  QString NomFichierJournal(kvo::TypeGenreJournalEvenement) override { return {}; }
+  void AfficherJournal(kvo::TypeGenreJournalEvenement) override {}
   QStringList Entrees;
 };
 
