@@ -202,6 +202,16 @@ TEST_F(ApplicationClientServeur, StartRegistersAndFinalizeGivesBack) {
   EXPECT_TRUE(MemeObjet(GetModeCommitApplication().get(), modeAvant.get()));  // never removed here
 }
 
+TEST_F(ApplicationClientServeur, DestructionReleasesTheUserBases) {
+  int liberations = 0;
+  TFabriquesApplication::LibererBasesUtilisateurs() = [&] { ++liberations; };
+  FApp->AjouterAbonne(static_cast<IAvecConteneur*>(Create<TObjetInterfacable>(true)));
+  TApplicationClientServeur::NotifierChangement(EnumTypeChangement::TC_KVO);
+  EXPECT_EQ(liberations, 0);
+  TInstanceApplicationVarnholt::Liberer();
+  EXPECT_EQ(liberations, 1);
+}
+
 TEST_F(ApplicationClientServeur, CommitModeRegisteredOnlyWhenAbsent) {
   IPtr<IInterface> avant = TSingletonDictionnaireExtensions::GetExtension(IModeCommitApplication::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommitApplication::IID);
