@@ -1,6 +1,7 @@
 #include "app/base/Telechargement.h"
 
 #include <curl/curl.h>
+#include <signal.h>
 
 #include <QFile>
 #include <QFileDevice>
@@ -50,6 +51,37 @@ size_t Recevoir(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte) 
   }
   return n;
 }
+
+// While it lives, a write on a connection the server closed gives an error
+// instead of a SIGPIPE that would end the process: the signal is blocked for
+// this thread, and one that arrived meanwhile is taken out before the mask
+// comes back.
+class TSansSigpipe {
+ public:
+  TSansSigpipe() {
+    sigemptyset(&FSigpipe);
+    sigaddset(&FSigpipe, SIGPIPE);
+    sigset_t attente;
+    sigpending(&attente);
+    FDejaEnAttente = sigismember(&attente, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &FSigpipe, &FAncien);
+  }
+  ~TSansSigpipe() {
+    if (!FDejaEnAttente) {
+      const timespec zero{0, 0};
+      while (sigtimedwait(&FSigpipe, nullptr, &zero) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &FAncien, nullptr);
+  }
+  TSansSigpipe(const TSansSigpipe&) = delete;
+  TSansSigpipe& operator=(const TSansSigpipe&) = delete;
+
+ private:
+  sigset_t FSigpipe;
+  sigset_t FAncien;
+  bool FDejaEnAttente = false;
+};
 
 // A local source: a path, or a file:// URL.
 bool EstLocal(const QString& AUrl, QString& AChemin) {
@@ -113,7 +145,11 @@ bool Transferer(const QString& AUrl, TReception& AReception, QString& AErreur) {
   curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &Recevoir);
   curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &AReception);
   curl_easy_setopt(c.get(), CURLOPT_ERRORBUFFER, tampon);
-  const CURLcode r = curl_easy_perform(c.get());
+  CURLcode r;
+  {
+    TSansSigpipe sansSigpipe;
+    r = curl_easy_perform(c.get());
+  }
   if (r != CURLE_OK) {
     AErreur = QString::fromUtf8(tampon[0] ? tampon : curl_easy_strerror(r));
     return false;

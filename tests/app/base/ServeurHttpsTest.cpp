@@ -8,6 +8,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -100,6 +102,12 @@ int TServeurHttpsTest::NombreRequetes(const QString& AChemin) {
 }
 
 void TServeurHttpsTest::Boucle() {
+  // A client that gives up (an untrusted certificate) closes first: writing
+  // to it must fail, not end the test program.
+  sigset_t sigpipe;
+  sigemptyset(&sigpipe);
+  sigaddset(&sigpipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &sigpipe, nullptr);
   const auto fin = std::chrono::steady_clock::now() + std::chrono::minutes(2);  // never beyond
   while (!FArret && std::chrono::steady_clock::now() < fin) {
     pollfd p{FEcoute, POLLIN, 0};
