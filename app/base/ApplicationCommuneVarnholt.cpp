@@ -10,7 +10,7 @@ namespace kvo {
 
 QString TApplicationCommuneVarnholt::NomApplicationCourante() {
   if (IPtr<IInformationApplication> i = GetInformationApplication()) {
-    const QString nom = i->GetVersion().NomApplication;
+    const QString nom = i->GetNomApplication();
     if (!nom.isEmpty()) return nom;
   }
   return Nom();

@@ -1,6 +1,7 @@
 #include "app/base/InformationApplication.h"
 
 #include "app/base/JournalEvenements.h"
+#include "app/base/PaysDistribution.h"
 
 #include <QStringList>
 
@@ -37,6 +38,8 @@ QString TInformationApplication::NumeroVersionEnChaine(const TypeVersion& AVersi
   return nom.isEmpty() ? numeros : nom + QLatin1Char(' ') + numeros;
 }
 
+
+QString TInformationApplication::GetLangueMaj() { return CodePaysDistribution(); }
 
 void EnregistrerServicesInformationApplication() {
   if (!TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID))

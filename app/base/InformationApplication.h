@@ -18,11 +18,21 @@
 
 namespace kvo {
 
+// The running product, its ten operations in order.
 KVO_INTERFACE(IInformationApplication, IInterface, "{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}")
   virtual TypeVersion GetVersion() = 0;
+  virtual QString GetNomProduit() = 0;
+  virtual QString GetNomApplication() = 0;
+  // The product name in the titles of messages.
+  virtual QString GetNomKvoMessage() = 0;
   // The version's application name when it has one (else ALibelleForce when
   // given), a blank, then its first ANiveau numbers joined by ".".
   virtual QString NumeroVersionEnChaine(const TypeVersion& AVersion, int ANiveau, const QString& ALibelleForce) = 0;
+  virtual QString GetIDNomProduit() = 0;
+  virtual QString GetIDNomComposant() = 0;
+  virtual QString GetNomLogicielMajFtp() = 0;
+  virtual QString GetMillesime() = 0;
+  virtual QString GetLangueMaj() = 0;
 };
 
 KVO_ENUM(TypeGenreJournalEvenement, uint8_t, GJE_HTML, GJE_Windows)
@@ -72,7 +82,16 @@ class TInformationApplication : public TObjetInterfacable, public IInformationAp
   TInformationApplication() : TObjetInterfacable(true) {}
 
   TypeVersion GetVersion() override;
+  QString GetNomProduit() override { return QStringLiteral("KVO"); }
+  QString GetNomApplication() override { return QStringLiteral("KVO"); }
+  QString GetNomKvoMessage() override { return QStringLiteral("KVO"); }
   QString NumeroVersionEnChaine(const TypeVersion& AVersion, int ANiveau, const QString& ALibelleForce) override;
+  QString GetIDNomProduit() override { return QStringLiteral("KVO"); }
+  QString GetIDNomComposant() override { return QStringLiteral("KVO"); }
+  QString GetNomLogicielMajFtp() override { return QStringLiteral("KVO"); }
+  QString GetMillesime() override { return QStringLiteral("2010"); }
+  // The update language of the distribution country.
+  QString GetLangueMaj() override;
 
  protected:
   ~TInformationApplication() override = default;

@@ -246,7 +246,7 @@ TEST_F(ApplicationClientServeur, AMissingResourceModuleStopsTheStart) {
 TEST_F(ApplicationClientServeur, MessagesWaitForTheUser) {
   FApp->AfficherMessage("Titre", "Le message");
   FDialogues->Journal << "rendu";
-  const QStringList attendu{"creer:" + QString(GetInformationApplication()->GetVersion().NomApplication) + "|Titre",
+  const QStringList attendu{"creer:" + GetInformationApplication()->GetNomApplication() + "|Titre",
                             "afficher", "tracer:Le message\r\n", "tracer:Fin de traitement", "bouton Fermer",
                             "cacher", "rendu"};
   EXPECT_EQ(FDialogues->Journal, attendu);

@@ -1,4 +1,5 @@
 #include "app/base/InformationApplication.h"
+#include "app/base/PaysDistribution.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,19 @@ TEST(InformationApplication, NumeroVersionEnChaine) {
   for (const Cas& c : cas)
     EXPECT_EQ(info->NumeroVersionEnChaine(c.Version, c.Niveau, QString::fromUtf8(c.Libelle)), c.Attendu)
         << c.Attendu;
+}
+
+TEST(InformationApplication, TheProductsNames) {
+  IPtr<IInformationApplication> info = GetInformationApplication();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->GetNomProduit(), "KVO");
+  EXPECT_EQ(info->GetNomApplication(), "KVO");
+  EXPECT_EQ(info->GetNomKvoMessage(), "KVO");
+  EXPECT_EQ(info->GetIDNomProduit(), "KVO");
+  EXPECT_EQ(info->GetIDNomComposant(), "KVO");
+  EXPECT_EQ(info->GetNomLogicielMajFtp(), "KVO");
+  EXPECT_EQ(info->GetMillesime(), "2010");
+  EXPECT_EQ(info->GetLangueMaj(), CodePaysDistribution());
 }
 
 TEST(JournauxEvenements, TheJournalsAreRegisteredAtStart) {

@@ -20,9 +20,17 @@ class TInformationApplicationFactice : public kvo::TObjetInterfacable, public kv
   explicit TInformationApplicationFactice(const kvo::TypeVersion& AVersion)
       : kvo::TObjetInterfacable(true), FVersion(AVersion) {}
   kvo::TypeVersion GetVersion() override { return FVersion; }
+  QString GetNomProduit() override { return QStringLiteral("KVO"); }
+  QString GetNomApplication() override { return QStringLiteral("KVO"); }
+  QString GetNomKvoMessage() override { return QStringLiteral("KVO"); }
   QString NumeroVersionEnChaine(const kvo::TypeVersion& AVersion, int ANiveau, const QString&) override {
     return kvo::TypeVersion::EnChaine(AVersion, false, ANiveau);
   }
+  QString GetIDNomProduit() override { return QStringLiteral("KVO"); }
+  QString GetIDNomComposant() override { return QStringLiteral("KVO"); }
+  QString GetNomLogicielMajFtp() override { return QStringLiteral("KVO"); }
+  QString GetMillesime() override { return QStringLiteral("2010"); }
+  QString GetLangueMaj() override { return QStringLiteral("fr"); }
   kvo::TypeVersion FVersion;
 };
 
