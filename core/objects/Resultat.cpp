@@ -107,6 +107,26 @@ void AjouterSousErreur(IResultat* AErreur, IPtr<IErreur>& AParent, const QString
   AParent->Add(AErreur);
 }
 
+IPtr<IErreur> CreerAvertissement(const QString& AMessage) {
+  TypeErreurStatuts statuts;
+  statuts.Inclure(TypeErreurStatut::TS_WARNING);
+  return IPtr<IErreur>(Create<TErreurStatut>(AMessage, statuts));
+}
+
+bool EstAvertissement(IResultat* AResultat) {
+  IPtr<IErreurStatut> statut = Supports<IErreurStatut>(AResultat);
+  return statut && statut->EstWarning() && !statut->EstErreur();
+}
+
+bool ContientErreurs(IResultat* AResultat) {
+  if (!AResultat || EstAvertissement(AResultat)) return false;
+  const TTableauResultats fils = AResultat->Fils();
+  if (fils.empty()) return AResultat->GetEstUneErreur();
+  for (const IPtr<IResultat>& f : fils)
+    if (ContientErreurs(f.get())) return true;
+  return false;
+}
+
 QString TexteDuResultat(IResultat* AResultat) {
   if (!AResultat) return QString();
   QStringList lignes;

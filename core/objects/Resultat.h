@@ -164,6 +164,16 @@ class TErreurStatut : public TErreur, public IErreurStatut {
 // Nothing when AErreur is nil; else adds it under AParent, creating AParent as
 // a TErreur with AMessage on first use.
 void AjouterSousErreur(IResultat* AErreur, IPtr<IErreur>& AParent, const QString& AMessage);
+
+// The warning level of an error tree: a warning (a status error with
+// TS_WARNING and without TS_ERREUR) is reported with the errors, under the
+// same parents, but does not make the operation fail.
+IPtr<IErreur> CreerAvertissement(const QString& AMessage);
+bool EstAvertissement(IResultat* AResultat);
+// Whether the tree holds a real error: a warning covers its own subtree; any
+// other node with children holds one when a child does (parents only group);
+// a leaf is one when it is an error. False for nil.
+bool ContientErreurs(IResultat* AResultat);
 // The messages of the result and of its descendants (pre-order), the empty
 // ones left out, joined by CR LF.
 QString TexteDuResultat(IResultat* AResultat);

@@ -83,27 +83,6 @@ void EcrireEtSynchroniser(TFichierVerrouille& AFichier, const void* AOctets, int
   if (::fsync(AFichier.Handle()) != 0) throw EWriteError(MessageRtl(TMessageRtl::ErreurEcritureFlux));
 }
 
-// The backup of the base as it was: created (never replacing anything) at the
-// first free name, under the exclusive lock, written and synchronised.
-bool EcrireSauvegarde(const QString& ANomFichier, const TMemoryStream& AImage) {
-  for (int essai = 0; essai < 100; ++essai) {
-    const QString nom = TCompactageNetBase::NomFichierSauvegarde(ANomFichier);
-    Owned<TFichierVerrouille> sauvegarde(Create<TFichierVerrouille>(nom));
-    if (!sauvegarde->Creer(TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)) {
-      if (QFileInfo::exists(nom)) continue;  // taken meanwhile: the next name
-      return false;
-    }
-    try {
-      EcrireEtSynchroniser(*sauvegarde, AImage.Memory(), AImage.Size());
-    } catch (...) {
-      sauvegarde->Supprimer();
-      throw;
-    }
-    return SynchroniserDossier(QFileInfo(nom).absolutePath());
-  }
-  return false;
-}
-
 // A converted image is used only when it is there and its size is sensible.
 bool ImageConvertieAcceptable(int32_t AResultat, const void* AImage, int32_t ATaille, int64_t ATailleOrigine) {
   return AResultat != 0 && AImage && ATaille > 0 &&
@@ -145,7 +124,7 @@ bool CompacterAvec(const TBibliothequeConversion& ABibliotheque, const QString& 
     auto liberation = Finally([&] { ABibliotheque.LibererMemoire(converti); });
     const int32_t resultat = ABibliotheque.Convertir(image->Memory(), image->Size(), &converti, &tailleConvertie);
     if (!ImageConvertieAcceptable(resultat, converti, tailleConvertie, image->Size())) return false;
-    if (!EcrireSauvegarde(ANomFichier, *image)) return false;
+    if (!TCompactageNetBase::EcrireSauvegarde(ANomFichier, *image)) return false;
     // Replaced whole through a temporary file renamed over it, under the
     // lock taken above, which never lapses: never rewritten in place.
     Owned<TMemoryStream> nouvelleImage(Create<TMemoryStream>());
@@ -213,6 +192,28 @@ QString TCompactageNetBase::NomFichierSauvegarde(const QString& ANomFichier) {
                                                  QStringLiteral(".bak"));
     if (!QFileInfo::exists(nom) && !QFileInfo(nom).isSymLink()) return nom;
   }
+}
+
+bool TCompactageNetBase::EcrireSauvegarde(const QString& ANomFichier, const TMemoryStream& AImage,
+                                          QString* ANomSauvegarde) {
+  for (int essai = 0; essai < 100; ++essai) {
+    const QString nom = NomFichierSauvegarde(ANomFichier);
+    Owned<TFichierVerrouille> sauvegarde(Create<TFichierVerrouille>(nom));
+    if (!sauvegarde->Creer(TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)) {
+      if (QFileInfo::exists(nom)) continue;  // taken meanwhile: the next name
+      return false;
+    }
+    try {
+      EcrireEtSynchroniser(*sauvegarde, AImage.Memory(), AImage.Size());
+    } catch (...) {
+      sauvegarde->Supprimer();
+      return false;
+    }
+    if (!SynchroniserDossier(QFileInfo(nom).absolutePath())) return false;
+    if (ANomSauvegarde) *ANomSauvegarde = nom;
+    return true;
+  }
+  return false;
 }
 
 bool TCompactageNetBase::Compacter(const QString& ANomFichier, TypeProduitVarnholt AProduit,

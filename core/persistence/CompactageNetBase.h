@@ -32,6 +32,7 @@
 #include "core/objects/Type_ProduitVarnholt.h"
 #include "core/objects/Version.h"
 #include "core/rtl/Interface.h"
+#include "core/rtl/Stream.h"
 #include "ui/kit/Progression.h"
 
 namespace kvo {
@@ -59,6 +60,11 @@ class TCompactageNetBase : public TObjetInterfacable, public ICompactageNetBase 
   // The first free name among X_CMD.bak, X_CMD1.bak, X_CMD2.bak ... beside
   // the base X.ext.
   static QString NomFichierSauvegarde(const QString& ANomFichier);
+  // Writes AImage, the file as it was, at that first free name (created,
+  // never replacing anything, under its exclusive lock, then synced with its
+  // folder); false, nothing left, on failure.
+  static bool EcrireSauvegarde(const QString& ANomFichier, const TMemoryStream& AImage,
+                               QString* ANomSauvegarde = nullptr);
 
   // A converted image larger than this many times the original is refused.
   static constexpr int64_t RapportTailleMaximal = 16;

@@ -9,10 +9,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include "core/objects/NetFormatter.h"
 #include "core/rtl/Exceptions.h"
+#include "core/rtl/Finally.h"
 #include "core/rtl/Format.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/FichierVerrouille.h"
@@ -71,11 +71,6 @@ bool SynchroniserDossier(const QString& ADossier) {
   return ok;
 }
 
-QString NomTemporaireA(const QString& ANomFichier, const QString& AExtension) {
-  QFileInfo info(ANomFichier);
-  return info.absolutePath() + '/' + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + AExtension;
-}
-
 }  // namespace
 
 void TFichierReseau::SetCrochetRemplacement(TCrochetRemplacement ACrochet) { GCrochetRemplacement = ACrochet; }
@@ -100,19 +95,27 @@ TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, const QString& AF
   OuvrirFichier(AFileName, AModeOuverture, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture);
   CreerFormatter(AFormatterClass ? AFormatterClass : AFichierReseau->FormatterClass());
   TStream* source = AFichierReseau->Stream();
-  if (source->Size() > 0) {
-    const int64_t position = source->Position();
-    source->SetPosition(0);
-    FStream->SetPosition(0);
-    const int64_t taille = source->Size();
-    try {
+  if (source->Size() == 0 && FCree) return;
+  const int64_t position = source->Position();
+  auto retablir = Finally([&] { source->SetPosition(position); });
+  try {
+    if (FCree) {
+      // Our own new file: nothing to protect.
+      source->SetPosition(0);
+      FStream->SetPosition(0);
+      const int64_t taille = source->Size();
       if (FStream->CopyFrom(*source, taille) != taille) throw EWriteError(MessageRtl(TMessageRtl::ErreurEcritureFlux));
-    } catch (...) {
-      source->SetPosition(position);
-      throw;
+      FStream->SetPosition(0);
+    } else {
+      // An existing file is replaced whole, never rewritten in place.
+      RemplacerContenu(*source);
     }
-    source->SetPosition(position);
-    FStream->SetPosition(0);
+  } catch (...) {
+    // No object comes out of a failed constructor: the file made here goes,
+    // and what the object holds is given back now.
+    if (FCree) FFichier->Supprimer();
+    Liberer();
+    throw;
   }
 }
 
@@ -122,10 +125,15 @@ TFichierReseau::TFichierReseau(TFichierVerrouille* AFichierOuvert, TClass AForma
   CreerFormatter(AFormatterClass);
 }
 
-TFichierReseau::~TFichierReseau() noexcept {
+TFichierReseau::~TFichierReseau() noexcept { Liberer(); }
+
+void TFichierReseau::Liberer() {
   if (FDelegueFormatter) FDelegueFormatter->Free();
   if (FOwnedStream && FStream) FStream->Free();
   if (FFichier) FFichier->Free();
+  FDelegueFormatter = nullptr;
+  FStream = nullptr;
+  FFichier = nullptr;
 }
 
 void TFichierReseau::PrendreFichier(TFichierVerrouille* AFichier) {
@@ -148,22 +156,15 @@ void TFichierReseau::OuvrirFichier(const QString& AFileName, TypeModeOuvertureFi
   Owned<TFichierVerrouille> fichier(Create<TFichierVerrouille>(AFileName));
   const bool existe = QFileInfo::exists(AFileName);
   if (existe && AEcraserFichier) {
-    // The old file is set aside (only when nobody holds it) until the new,
-    // empty one is open; a failure on the way puts it back.
-    const QString suffixe = QFileInfo(AFileName).suffix();
-    const QString aCote = NomTemporaireA(AFileName, suffixe.isEmpty() ? QString() : "." + suffixe);
-    if (!RenommerFichierVerrouille(AFileName, aCote)) throw EFCreateError(impossibleCreer);
-    if (!fichier->Creer(AModeOuverture)) {
-      RenommerFichierVerrouille(aCote, AFileName);
+    // The existing file stays whole until a complete new content replaces it
+    // (RemplacerContenu): a write that fails or is cut short never destroys
+    // it. Nobody else may hold it, as for a deletion.
+    if (!fichier->Ouvrir(TypeModeOuvertureFichier::GOF_LectureEcritureExclusive) ||
+        !fichier->ChangerMode(AModeOuverture))
       throw EFCreateError(impossibleCreer);
-    }
-    if (!SupprimerFichierVerrouille(aCote)) {
-      fichier->Supprimer();
-      RenommerFichierVerrouille(aCote, AFileName);
-      throw EFCreateError(impossibleCreer);
-    }
   } else if (!existe) {
     if (!ACreerSiInexistant || !fichier->Creer(AModeOuverture)) throw EFCreateError(impossibleCreer);
+    FCree = true;
   } else if (!fichier->Ouvrir(AModeOuverture, AAttendreOuverture ? DelaiAttenteOuvertureMs : 0)) {
     throw EFOpenError(Format("Impossible d'ouvrir le fichier %s", {AFileName}));
   }
@@ -217,7 +218,7 @@ void TFichierReseau::RemplacerContenu(TStream& AImage) {
       FFichier->Mode() == TypeModeOuvertureFichier::GOF_LectureSeuleExclusive)
     throw EExceptionEcritureFichierPhysique(Format("Enregistrement %s : fichier ouvert en lecture seule", {nom}));
   const QString dossier = QFileInfo(nom).absolutePath();
-  const QString nomTemporaire = NomTemporaireA(nom, ".tmp");
+  const QString nomTemporaire = NomFichierTemporaire(nom);
   Owned<TFichierVerrouille> nouveau(Create<TFichierVerrouille>(nomTemporaire));
   // Locked from birth in the mode of the current file.
   if (!nouveau->Creer(FFichier->Mode()))

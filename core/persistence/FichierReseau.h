@@ -37,13 +37,18 @@ class TFichierReseau : public TObjetInterfacable {
  public:
   // Over a given stream; AFormatterClass nil: the plain binary formatter.
   TFichierReseau(TStream* AStream, bool AOwnedStream, TClass AFormatterClass);
-  // Over a file: see the .cpp for creation, overwriting and waiting. Failures
-  // raise EFCreateError / EFOpenError "Impossible de créer (d'ouvrir) le fichier %s".
+  // Over a file. ACreerSiInexistant: a missing file is created. AEcraserFichier:
+  // an existing file is opened, held by nobody else, for its whole content to
+  // be replaced (RemplacerContenu); it is never emptied beforehand. An
+  // existing file otherwise is opened in AModeOuverture, waiting up to
+  // DelaiAttenteOuvertureMs for a lock held elsewhere when AAttendreOuverture.
+  // Failures raise EFCreateError / EFOpenError "Impossible de créer (d'ouvrir)
+  // le fichier %s".
   TFichierReseau(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture, TClass AFormatterClass,
                  bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture);
   // Opens AFileName as above and copies into it the whole stream of
-  // AFichierReseau when that stream is not empty. AFormatterClass nil: the
-  // source's formatter class.
+  // AFichierReseau (a file that existed is replaced whole). AFormatterClass
+  // nil: the source's formatter class.
   TFichierReseau(TFichierReseau* AFichierReseau, const QString& AFileName, TypeModeOuvertureFichier AModeOuverture,
                  bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture,
                  TClass AFormatterClass = nullptr);
@@ -58,6 +63,8 @@ class TFichierReseau : public TObjetInterfacable {
   // Nil over a plain stream.
   TFichierVerrouille* FichierVerrouille() const { return FFichier; }
   bool SurFichierDisque() const { return FFichier != nullptr; }
+  // The file did not exist before this object created it.
+  bool FichierCree() const { return FCree; }
   // Empty over a plain stream.
   QString NomFichier() const;
   TypeModeOuvertureFichier ModeOuverture() const;
@@ -90,12 +97,14 @@ class TFichierReseau : public TObjetInterfacable {
   void OuvrirFichier(const QString& AFileName, TypeModeOuvertureFichier AModeOuverture, bool ACreerSiInexistant,
                      bool AEcraserFichier, bool AAttendreOuverture);
   void PrendreFichier(TFichierVerrouille* AFichier);
+  void Liberer();
 
   TBinaryFormatter* FDelegueFormatter = nullptr;  // owned, does not own the stream
   TStream* FStream = nullptr;
   bool FOwnedStream = false;
   TFichierVerrouille* FFichier = nullptr;  // owned; nil over a plain stream
   TClass FFormatterClass = nullptr;
+  bool FCree = false;
 };
 
 }  // namespace kvo

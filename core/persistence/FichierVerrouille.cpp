@@ -6,11 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
+#include <QUuid>
 
+#include "core/persistence/FichierReseau.h"
+#include "core/rtl/Finally.h"
 #include "core/rtl/Format.h"
+#include "core/rtl/Stream.h"
 
 namespace kvo {
 
@@ -54,34 +61,85 @@ bool PoserPlage(int ADescripteur, short AType, int64_t ADebut, int64_t ALongueur
 
 QByteArray NomSysteme(const QString& ANom) { return QFile::encodeName(ANom); }
 
+// Whether the descriptor still names the file at ANom: same device and
+// inode, and not unlinked. A lock granted on a file that its holder has
+// replaced in between is on an inode nobody will read again.
+bool DesigneLeFichier(int ADescripteur, const QByteArray& ANom) {
+  struct stat ouvert, nomme;
+  if (::fstat(ADescripteur, &ouvert) != 0 || ouvert.st_nlink == 0) return false;
+  if (::stat(ANom.constData(), &nomme) != 0) return false;
+  return ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
+}
+
+// Replacements seen at once before an opening without wait gives up: each
+// needs a holder to save again in the instant between our open and lock.
+constexpr int RemplacementsSansAttenteMax = 8;
+
+// Opens ANom and takes AMode on the file at that name, a lock held elsewhere
+// tried again up to ADelaiMaxMs; -1 with errno and AEtape ("Ouverture",
+// "Verrouillage") on failure.
+int OuvrirEtVerrouiller(const QByteArray& ANom, int AFlags, TypeModeOuvertureFichier AMode, int ADelaiMaxMs,
+                        const char*& AEtape) {
+  QElapsedTimer chrono;
+  chrono.start();
+  for (int remplacements = 0;; ++remplacements) {
+    const int fd = ::open(ANom.constData(), AFlags | O_CLOEXEC);
+    if (fd < 0) {
+      AEtape = "Ouverture";
+      return -1;
+    }
+    while (!PoserVerrouMode(fd, AMode)) {
+      const int cause = errno;
+      if ((cause != EAGAIN && cause != EACCES) || chrono.elapsed() >= ADelaiMaxMs) {
+        ::close(fd);
+        errno = cause;
+        AEtape = "Verrouillage";
+        return -1;
+      }
+      QThread::msleep(TFichierVerrouille::PauseEntreEssaisMs);
+    }
+    if (DesigneLeFichier(fd, ANom)) return fd;
+    // The holder replaced the file (or deleted it) and closed the old one:
+    // the name is opened again within the same wait.
+    ::close(fd);
+    if (remplacements >= RemplacementsSansAttenteMax && chrono.elapsed() >= ADelaiMaxMs) {
+      errno = EAGAIN;
+      AEtape = "Verrouillage";
+      return -1;
+    }
+  }
+}
+
 // A fresh descriptor on an existing file holding the exclusive lock, -1 when
 // the file cannot be opened or someone else holds it.
 int OuvrirExclusif(const QString& ANom) {
-  int fd = ::open(NomSysteme(ANom).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (!PoserVerrouMode(fd, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  const char* etape = nullptr;
+  return OuvrirEtVerrouiller(NomSysteme(ANom), O_RDWR, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive, 0,
+                             etape);
 }
 
-bool CopierDescripteurs(int ASource, int ACible) {
-  if (::ftruncate(ACible, 0) != 0 || ::lseek(ACible, 0, SEEK_SET) != 0 || ::lseek(ASource, 0, SEEK_SET) != 0)
-    return false;
-  char tampon[65536];
-  for (;;) {
-    ssize_t lus = ::read(ASource, tampon, sizeof tampon);
-    if (lus < 0 && errno == EINTR) continue;
-    if (lus < 0) return false;
-    if (lus == 0) return true;
-    for (ssize_t ecrits = 0; ecrits < lus;) {
-      ssize_t n = ::write(ACible, tampon + ecrits, size_t(lus - ecrits));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      ecrits += n;
+// Replaces the target (held exclusively, or created) by the whole content of
+// the descriptor ASource, through a temporary file renamed over it: an
+// existing target is the old file or the whole copy, never a part of it.
+bool CopierVers(int ASource, const QString& ACible) {
+  Owned<TFichierVerrouille> cible(Create<TFichierVerrouille>(ACible));
+  const bool cree = !cible->Ouvrir(TypeModeOuvertureFichier::GOF_LectureEcritureExclusive) &&
+                    !QFileInfo::exists(ACible) && cible->Creer(TypeModeOuvertureFichier::GOF_LectureEcritureExclusive);
+  if (!cible->EstOuvert()) return false;
+  try {
+    Owned<TFichierReseau> fichier(Create<TFichierReseau>(cible.release(), nullptr));
+    Owned<THandleStream> flux(Create<THandleStream>(ASource));
+    try {
+      fichier->RemplacerContenu(*flux);
+    } catch (...) {
+      // An empty file made here a moment ago is ours to remove.
+      if (cree) fichier->FichierVerrouille()->Supprimer();
+      throw;
     }
+  } catch (const std::exception&) {
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -105,20 +163,10 @@ bool TFichierVerrouille::EchecSysteme(const char* AOperation) {
 bool TFichierVerrouille::Ouvrir(TypeModeOuvertureFichier AMode, int ADelaiMaxMs) {
   Fermer();
   FDerniereErreur.clear();
-  int fd = ::open(NomSysteme(FNomFichier).constData(), (ModeEcriture(AMode) ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0) return EchecSysteme("Ouverture");
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!PoserVerrouMode(fd, AMode)) {
-    int cause = errno;
-    if ((cause != EAGAIN && cause != EACCES) || chrono.elapsed() >= ADelaiMaxMs) {
-      errno = cause;
-      EchecSysteme("Verrouillage");
-      ::close(fd);
-      return false;
-    }
-    QThread::msleep(PauseEntreEssaisMs);
-  }
+  const char* etape = nullptr;
+  const int fd = OuvrirEtVerrouiller(NomSysteme(FNomFichier), ModeEcriture(AMode) ? O_RDWR : O_RDONLY, AMode,
+                                     ADelaiMaxMs, etape);
+  if (fd < 0) return EchecSysteme(etape);
   FDescripteur = fd;
   FMode = AMode;
   return true;
@@ -137,7 +185,31 @@ bool TFichierVerrouille::Creer(TypeModeOuvertureFichier AMode) {
     ::close(fd);
     return false;
   }
+  if (!DesigneLeFichier(fd, nom)) {
+    // Replaced under its new name before our lock: the name is no longer ours.
+    ::close(fd);
+    errno = EEXIST;
+    return EchecSysteme("Création");
+  }
   FDescripteur = fd;
+  FMode = AMode;
+  return true;
+}
+
+bool TFichierVerrouille::ChangerMode(TypeModeOuvertureFichier AMode) {
+  using enum TypeModeOuvertureFichier;
+  FDerniereErreur.clear();
+  if (!EstOuvert() || AMode == GOF_Aucun) {
+    errno = EBADF;
+    return EchecSysteme("Verrouillage");
+  }
+  if (AMode == FMode) return true;
+  if (!PoserVerrouMode(FDescripteur, AMode)) return EchecSysteme("Verrouillage");
+  // Byte A is read or exclusive access, byte B write access (see the header).
+  if (AMode == GOF_LectureEcriture)
+    PoserPlage(FDescripteur, F_UNLCK, PositionOctetsVerrou, 1);
+  else if (AMode == GOF_LectureSeule)
+    PoserPlage(FDescripteur, F_UNLCK, PositionOctetsVerrou + 1, 1);
   FMode = AMode;
   return true;
 }
@@ -190,48 +262,68 @@ bool SupprimerFichierVerrouille(const QString& ANomFichier) {
 }
 
 bool RenommerFichierVerrouille(const QString& ASource, const QString& ACible) {
-  int source = OuvrirExclusif(ASource);
+  const int source = OuvrirExclusif(ASource);
   if (source < 0) return false;
-  int cible = -1;
-  QByteArray nomCible = NomSysteme(ACible);
+  auto fermerSource = Finally([&] { ::close(source); });
+  const QByteArray nomCible = NomSysteme(ACible);
   if (::access(nomCible.constData(), F_OK) == 0) {
-    cible = OuvrirExclusif(ACible);
-    if (cible < 0) {
-      ::close(source);
-      return false;
-    }
+    const int cible = OuvrirExclusif(ACible);
+    if (cible < 0) return false;
+    const bool ok = ::rename(NomSysteme(ASource).constData(), nomCible.constData()) == 0;
+    const int cause = errno;
+    ::close(cible);
+    if (ok || cause != EXDEV) return ok;
+  } else if (::rename(NomSysteme(ASource).constData(), nomCible.constData()) == 0) {
+    return true;
+  } else if (errno != EXDEV) {
+    return false;
   }
-  bool ok = ::rename(NomSysteme(ASource).constData(), nomCible.constData()) == 0;
-  if (!ok && errno == EXDEV) {
-    // Another volume: copy into the target under its lock, then delete.
-    if (cible < 0) {
-      cible = ::open(nomCible.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-      if (cible >= 0 && !PoserVerrouMode(cible, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive)) {
-        ::close(cible);
-        cible = -1;
-      }
-    }
-    ok = cible >= 0 && CopierDescripteurs(source, cible) && ::unlink(NomSysteme(ASource).constData()) == 0;
-  }
-  if (cible >= 0) ::close(cible);
-  ::close(source);
-  return ok;
+  // Another volume: the source is copied over the target, then deleted.
+  return CopierVers(source, ACible) && ::unlink(NomSysteme(ASource).constData()) == 0;
 }
 
 bool CopierFichierVerrouille(const QString& ASource, const QString& ACible) {
-  int source = ::open(NomSysteme(ASource).constData(), O_RDONLY | O_CLOEXEC);
+  const char* etape = nullptr;
+  const int source =
+      OuvrirEtVerrouiller(NomSysteme(ASource), O_RDONLY, TypeModeOuvertureFichier::GOF_LectureSeule, 0, etape);
   if (source < 0) return false;
-  if (!PoserVerrouMode(source, TypeModeOuvertureFichier::GOF_LectureSeule)) {
-    ::close(source);
-    return false;
+  auto fermerSource = Finally([&] { ::close(source); });
+  return CopierVers(source, ACible);
+}
+
+QString NomFichierTemporaire(const QString& ANomFichier) {
+  const QFileInfo info(ANomFichier);
+  return info.absolutePath() + '/' + info.fileName() + '.' + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() +
+         QStringLiteral(".tmp");
+}
+
+int SupprimerTemporairesResiduels(const QString& ANomFichier) {
+  static const QRegularExpression forme(QStringLiteral(
+      "^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}\\.tmp$"));
+  const QFileInfo info(ANomFichier);
+  const QString prefixe = info.fileName() + '.';
+  const int dossier = ::open(NomSysteme(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dossier < 0) return 0;
+  auto fermerDossier = Finally([&] { ::close(dossier); });
+  int supprimes = 0;
+  const QStringList noms = QDir(info.absolutePath())
+                               .entryList({QStringLiteral("*.tmp")}, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                          QDir::NoDotAndDotDot);
+  for (const QString& nom : noms) {
+    if (!nom.startsWith(prefixe) || !forme.match(QStringView(nom).mid(prefixe.size())).hasMatch()) continue;
+    const QByteArray n = NomSysteme(nom);
+    // O_NOFOLLOW: a link of that name is refused, never followed.
+    const int fd = ::openat(dossier, n.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat ouvert, nomme;
+    if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) &&
+        PoserVerrouMode(fd, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive) &&
+        ::fstatat(dossier, n.constData(), &nomme, AT_SYMLINK_NOFOLLOW) == 0 && nomme.st_dev == ouvert.st_dev &&
+        nomme.st_ino == ouvert.st_ino && ::unlinkat(dossier, n.constData(), 0) == 0)
+      ++supprimes;
+    ::close(fd);
   }
-  // Not truncated at opening: only once the exclusive lock is ours.
-  int cible = ::open(NomSysteme(ACible).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  bool ok = cible >= 0 && PoserVerrouMode(cible, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive) &&
-            CopierDescripteurs(source, cible);
-  if (cible >= 0) ::close(cible);
-  ::close(source);
-  return ok;
+  return supprimes;
 }
 
 }  // namespace kvo

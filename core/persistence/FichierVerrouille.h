@@ -21,6 +21,14 @@
 // open file, where the sharing rules refused it: those operations go through
 // here and first take (or already hold) the exclusive lock, else refuse.
 //
+// A lock is on an inode, not on a name: when its holder saves, a new file is
+// renamed over the name and the old descriptor closed, which frees the lock
+// on the old, unlinked inode. A lock granted here therefore counts only once
+// the descriptor is seen to still name the file at the path (same device and
+// inode, still linked); otherwise the name is opened again and the wait goes
+// on. Every opening and every lock taken before a delete, rename or overwrite
+// makes that check.
+//
 //   Owned<TFichierVerrouille> f(Create<TFichierVerrouille>(nom));
 //   if (!f->Ouvrir(TypeModeOuvertureFichier::GOF_LectureEcriture)) ...f->DerniereErreur()...
 //   SupprimerFichierVerrouille(autre);          // false when someone holds it
@@ -55,6 +63,11 @@ class TFichierVerrouille : public TObject {
   // Creates the file (it must not exist) and opens it in AMode. Nothing is
   // left on disk when the lock cannot be taken.
   bool Creer(TypeModeOuvertureFichier AMode);
+  // Passes the open file to AMode without ever holding less than both modes
+  // need in between (the new range first, then what it no longer covers). A
+  // refusal (another holder, a descriptor opened for reading asked to write)
+  // keeps the current mode.
+  bool ChangerMode(TypeModeOuvertureFichier AMode);
   void Fermer();
 
   bool EstOuvert() const { return FDescripteur >= 0; }
@@ -96,7 +109,19 @@ bool SupprimerFichierVerrouille(const QString& ANomFichier);
 // target is held elsewhere; across volumes the file is copied then deleted.
 bool RenommerFichierVerrouille(const QString& ASource, const QString& ACible);
 // Copies the source (read under a shared lock, so not while held exclusive)
-// over the target (created, or overwritten under its exclusive lock).
+// to the target, which nobody else may hold: the copy goes to a temporary
+// file renamed over the target once complete and synced, so an existing
+// target is the old file or the whole copy, never a part of it.
 bool CopierFichierVerrouille(const QString& ASource, const QString& ACible);
+
+// The temporary file of a whole-file replacement of ANomFichier: in its
+// folder, "<name>.{GUID}.tmp", so that a leftover is known as that file's.
+QString NomFichierTemporaire(const QString& ANomFichier);
+// Deletes the leftovers of earlier replacements of ANomFichier (a crash or a
+// full disk during a save): only names of the form NomFichierTemporaire
+// gives, only regular files directly in its folder (a symbolic link is left
+// alone), each under its own exclusive lock (a save in progress keeps its
+// temporary file). The number deleted.
+int SupprimerTemporairesResiduels(const QString& ANomFichier);
 
 }  // namespace kvo

@@ -829,14 +829,14 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichierComple
     IPtr<IErreur> erreur;
     Owned<TNetBase> copie(CreateCopie());
     bool reussite = false;
-    int32_t nbCrees = 0;
-    // Only the files this copy created are deleted: a target held by
-    // another program is left to it.
+    // Only the files this copy created are deleted, while still held: an
+    // existing target is replaced whole by a complete write or not at all,
+    // and one held by another program is left to it.
     auto fin = Finally([&] {
       for (int32_t i = 0; i < copie->NbNetFichiers(); ++i) {
         TNetFichier* f = copie->NetFichier(i);
+        if (!reussite && f->FichierCree()) f->SupprimerFichier();
         f->FermerFichier();
-        if (!reussite && i < nbCrees) f->SupprimerFichier();
       }
     });
     copie->SetNomBase(ANomFichierComplet);
@@ -845,7 +845,6 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichierComple
     for (int32_t i = 0; i < copie->NbNetFichiers(); ++i) {
       erreur = copie->NetFichier(i)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture);
       if (erreur) return erreur;
-      ++nbCrees;
     }
     copie->NouvelIdentifiantBase();
     // A copy whose write failed is no copy: its error is the answer.
@@ -889,6 +888,7 @@ void TNetBase::VerrouillerFichiers(const std::vector<TypeModeOuvertureFichier>& 
                                    IGestionResultatVerrouillageFichier* AGestionnaire) {
   using enum TypeEtatBase;
   const bool creation = FEtatsBase.Contient(ebEnCreation) || FEtatsBase.Contient(ebCopiePourEnregistrerSous);
+  FFichiersEnEchecVerrouillage.clear();
   for (std::size_t iMode = 0; iMode < AStrategiesOuverture.size(); ++iMode) {
     const TypeModeOuvertureFichier mode = AStrategiesOuverture[iMode];
     QStringList echecs, manquants;
@@ -901,7 +901,7 @@ void TNetBase::VerrouillerFichiers(const std::vector<TypeModeOuvertureFichier>& 
       auto creer = [&] {
         if (f->CreerFichier(mode))
           echecs << f->NomFichier();
-        else
+        else if (f->FichierCree())
           crees.push_back(f);
       };
       try {
@@ -932,6 +932,7 @@ void TNetBase::VerrouillerFichiers(const std::vector<TypeModeOuvertureFichier>& 
     // nobody can have opened them in between; existing files are untouched.
     for (TNetFichier* f : crees) f->SupprimerFichier();
     FermerFichiers();
+    FFichiersEnEchecVerrouillage = echecs;
     const TypeModeOuvertureFichier prochain =
         iMode + 1 < AStrategiesOuverture.size() ? AStrategiesOuverture[iMode + 1] : TypeModeOuvertureFichier::GOF_Aucun;
     SignalerEchecVerrouillage(AGestionnaire, mode, prochain, echecs);
@@ -1110,9 +1111,21 @@ void TNetBase::CopierInfosUtilisateurEnMemoireSous(const QString& ANomFichierCon
   if (AProgression) AProgression->SetChangeTitre(QStringLiteral("Enregistrement des paramètres utilisateurs"));
   if (!TDisqueInfos::LeDisqueEstPret(ANomFichierConfig, false)) return;
   QDir().mkpath(QFileInfo(ANomFichierConfig).absolutePath());
+  // Written in memory first, then replacing the file whole: a failure
+  // leaves the previous settings as they were.
+  Owned<TMemoryStream> image(Create<TMemoryStream>());
+  {
+    Owned<TFichierReseau> memoire(Create<TFichierReseau>(image.get(), false, &TBinaryFormatter::StaticClass()));
+    EcrireInfosUtilisateur(memoire->Formatter());
+  }
   Owned<TFichierReseau> fichier(Create<TFichierReseau>(ANomFichierConfig, TypeModeOuvertureFichier::GOF_LectureEcriture,
                                                        &TBinaryFormatter::StaticClass(), true, true, false));
-  EcrireInfosUtilisateur(fichier->Formatter());
+  try {
+    fichier->RemplacerContenu(*image);
+  } catch (...) {
+    if (fichier->FichierCree()) fichier->FichierVerrouille()->Supprimer();
+    throw;
+  }
 }
 
 void TNetBase::SauvegarderInfosUtilisateurDansFichier(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
@@ -1133,6 +1146,14 @@ QString VersionEnTexte(const TypeVersion& AVersion) {
   IPtr<IInformationApplication> information = GetInformationApplication();
   if (!information) information = Create<TInformationApplication>();
   return information->NumeroVersionEnChaine(AVersion, 4, QString());
+}
+
+// A file of the base that no opening mode could lock: held by another
+// program, or not writable.
+QString MessageFichierNonVerrouille(const QString& ANomFichier) {
+  const QFileInfo info(ANomFichier);
+  if (info.exists() && !info.isWritable()) return Format("Le fichier %s est en lecture seule.", {info.fileName()});
+  return Format("Le fichier %s est en cours d'utilisation.", {info.fileName()});
 }
 
 // The tree of a failed read, with the exception's own error attached.
@@ -1295,6 +1316,17 @@ IPtr<IErreur> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControl
       relancer = compactageNecessaire;
     });
     VerrouillerFichiers(strategies, TypeOptionsVerrouillage{}, AGestionnaire);
+    // Every mode refused and the handler raised nothing: the user hears of
+    // the lock, not of a read error.
+    if (FModeOuvertureFichier == TypeModeOuvertureFichier::GOF_Aucun && !FFichiersEnEchecVerrouillage.isEmpty())
+      throw EExceptionVerrouillageFichier(MessageFichierNonVerrouille(FFichiersEnEchecVerrouillage.front()));
+    if (FModeOuvertureFichier == TypeModeOuvertureFichier::GOF_LectureEcriture ||
+        FModeOuvertureFichier == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive) {
+      // Held for writing, nobody else can be saving these files: temporary
+      // files of their replacement left by a crash or a full disk go.
+      for (TNetFichier* f : FNetFichiers)
+        if (f->FichierOuvert()) SupprimerTemporairesResiduels(f->NomFichier());
+    }
     OuvrirBase();
     PreparerChargement(TypeOptionsChargements{});
     PreparerProgressionLecture(AProgression);
@@ -1342,7 +1374,9 @@ IPtr<IErreur> TNetBase::LireBaseDepuisFichiers(const QString& ANomFichierControl
       DeclencherEvenement(TypeEvenementNetBase::evt_FinLectureBase);
       // What failed to load must not be lost by the next save: the base
       // stays open for reading only, its errors kept for the caller.
-      if (FErreursChargement) {
+      // Warnings alone (a cut last command taken out, converted values)
+      // leave the base writable; they are still reported.
+      if (ContientErreurs(FErreursChargement.get())) {
         const IPtr<IErreur> erreurs = FErreursChargement;
         VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, TypeOptionsVerrouillage{}, AGestionnaire);
         if (FModeOuvertureFichier != TypeModeOuvertureFichier::GOF_LectureSeule || !FichierControleOuvert())

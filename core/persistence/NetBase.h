@@ -403,13 +403,15 @@ class TNetBase : public TObjetInterfacable, public IInfosNetBase, public IBaseDe
   // For each mode in order, opens every file concerned (created when the
   // base is being created or written); the first mode where none failed
   // becomes ModeOuvertureFichier(). A failed attempt closes every file and
-  // deletes only the files it created. AGestionnaire nil: the base's handler.
+  // deletes only the files it created; the files of the last failed attempt
+  // are kept (FichiersEnEchecVerrouillage). AGestionnaire nil: the base's handler.
   virtual void VerrouillerFichiers(const std::vector<TypeModeOuvertureFichier>& AStrategiesOuverture,
                                    TypeOptionsVerrouillage AOptions, IGestionResultatVerrouillageFichier* AGestionnaire);
   void SignalerEchecVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire, TypeModeOuvertureFichier AMode,
                                  TypeModeOuvertureFichier AProchainMode, const QStringList& AFichiersEnEchec);
   void SignalerReussiteVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire,
                                     TypeModeOuvertureFichier AMode);
+  const QStringList& FichiersEnEchecVerrouillage() const { return FFichiersEnEchecVerrouillage; }
   // Releases every lock.
   void FermerFichiers();
   int32_t NbFichiersManquants() const;
@@ -525,6 +527,7 @@ class TNetBase : public TObjetInterfacable, public IInfosNetBase, public IBaseDe
   int32_t FNbNetTables = 0;
   // --- creating and saving ---
   QStringList FFichiersObsoletes;
+  QStringList FFichiersEnEchecVerrouillage;
   // --- loading ---
   IPtr<IErreur> FErreursChargement;
   IPtr<ICompactageNetBase> FCompactageBase;

@@ -1,14 +1,17 @@
 #include "core/persistence/NetFichier.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
 
 #include "core/containers/CompresseurZip.h"
 #include "core/objects/BinaryFormatter.h"
 #include "core/rtl/Finally.h"
 #include "core/rtl/Format.h"
+#include "core/rtl/LittleEndian.h"
 #include "core/persistence/CommandeModification.h"
+#include "core/persistence/CompactageNetBase.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/FichierReseau.h"
 #include "core/persistence/FichierVerrouille.h"
@@ -39,9 +42,27 @@ QString TexteVersion(const TypeVersion& AVersion) {
   return Format("%u.%u.%u.%u", {AVersion.NoVersion, AVersion.NoSousVersion, AVersion.NoRelease, AVersion.NoSousRelease});
 }
 
-QString NomTemporaireDans(const QString& ANomCible) {
-  return QFileInfo(ANomCible).absolutePath() + '/' + QUuid::createUuid().toString(QUuid::WithBraces).toUpper() +
-         ".tmp";
+// Whether the bytes from ADebut to the end of the reader's stream are the
+// beginning of one command record cut short: a part of the marker, or the
+// marker and a size (whole or not) running past the end, with no other
+// marker after it (a record damaged before others is no cut record).
+bool EstEnregistrementCommandeCoupe(TNetDatabaseFormatter* ALecteur, int64_t ADebut) {
+  TStream* flux = ALecteur->GetStream();
+  Owned<TMemoryStream> m(Create<TMemoryStream>());
+  {
+    TNetFormatterClass classe = ALecteur->Classe();
+    Owned<TNetFormatter> f(classe->CreerDepuisStream(m.get(), classe->GetEncodageFichier()));
+    if (f->WriteString(QStringLiteral("CMD")) < 0) return false;
+  }
+  const QByteArray marqueur = m->Bytes();
+  flux->SetPosition(ADebut);
+  const QByteArray reste = flux->ReadBytes(flux->Restant());
+  if (reste.size() < marqueur.size()) return marqueur.startsWith(reste);
+  if (!reste.startsWith(marqueur)) return false;
+  if (reste.size() < marqueur.size() + 4) return true;
+  const int32_t taille = GetLE<int32_t>(reinterpret_cast<const uint8_t*>(reste.constData() + marqueur.size()));
+  return taille >= 0 && int64_t(taille) > int64_t(reste.size()) - marqueur.size() - 4 &&
+         reste.indexOf(marqueur, marqueur.size()) < 0;
 }
 
 }  // namespace
@@ -216,9 +237,10 @@ IPtr<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AModeOuverture
 IPtr<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AModeOuverture) {
   FermerFichier();
   FFichier = Create<TFichierReseau>(FNomFichier, AModeOuverture, FFormatterClass, true, true, false);
-  if (!FFichier) return TErreur::Creer(Format("Impossible de créer le fichier %s", {FNomFichier}));
   return nullptr;
 }
+
+bool TNetFichier::FichierCree() const { return FFichier && FFichier->FichierCree(); }
 
 void TNetFichier::FermerFichier() {
   if (FFichier) FFichier->Free();
@@ -267,28 +289,31 @@ IPtr<IErreur> TNetFichier::CopierFichierPossible(const QString& ANomCopie, bool 
 
 IPtr<IErreur> TNetFichier::CopierFichier(const QString& ANomCopie, bool ACopieOS, bool AForcerSuffixe) {
   const QString cible = CibleCopie(ANomCopie, AForcerSuffixe);
-  const IPtr<IErreur> echec = TErreur::Creer(Format("Impossible de copier le fichier %s en %s", {FNomFichier, cible}));
-  const QString temporaire = NomTemporaireDans(cible);
   bool ok = false;
   try {
     if (LeFichierExiste() && ACopieOS) {
-      ok = CopierFichierVerrouille(FNomFichier, temporaire);
+      ok = CopierFichierVerrouille(FNomFichier, cible);
     } else if (!ACopieOS && FFichier) {
-      // Through our own descriptor: works while we hold the file exclusively.
-      Owned<TFichierReseau> copie(Create<TFichierReseau>(FFichier, temporaire,
+      // Through our own descriptor: works while we hold the file
+      // exclusively. An existing target is replaced whole, a new one removed
+      // again when the copy fails.
+      Owned<TFichierReseau> copie(Create<TFichierReseau>(FFichier, cible,
                                                          TypeModeOuvertureFichier::GOF_LectureEcritureExclusive,
-                                                         true, false, false));
-      copie->Flush();
+                                                         true, true, false));
+      try {
+        copie->Flush();
+      } catch (...) {
+        if (copie->FichierCree()) copie->FichierVerrouille()->Supprimer();
+        throw;
+      }
       ok = true;
     }
-    ok = ok && RenommerFichierVerrouille(temporaire, cible);
   } catch (...) {
-    // Any failure is the copy's failure; the target was not touched.
+    // Any failure is the copy's failure; an existing target was not touched.
     ok = false;
   }
   if (ok) return nullptr;
-  if (QFileInfo::exists(temporaire)) SupprimerFichierVerrouille(temporaire);
-  return echec;
+  return TErreur::Creer(Format("Impossible de copier le fichier %s en %s", {FNomFichier, cible}));
 }
 
 void TNetFichier::SerialiserFichier(IFormatter* AFormatter) {
@@ -374,19 +399,28 @@ IPtr<IErreur> TNetFichier::LireDonnees(QStringList& AListeDonneesLues, IProgress
       TCustomNetDonnee* lue = nullptr;
       IPtr<IErreur> e;
       TypeEnteteNetDonnee entete;
-      db->LireNetDonnee(
-          entete,
-          [&](const TypeEnteteNetDonnee& AEntete, IFormatter* AFormatter) {
-            lue = FNetBase ? FNetBase->GetNetDonnee(AEntete.NomDonnee) : nullptr;
-            // A file without a base knows only its own units.
-            if (!FNetBase)
-              for (TCustomNetDonnee* d : FNetDonnees)
-                if (d->NomDonnee() == AEntete.NomDonnee) lue = d;
-            if (!lue) return false;
-            lue->DeserialiserTout(AFormatter, TFSComplet::Instance());
-            return true;
-          },
-          e);
+      try {
+        db->LireNetDonnee(
+            entete,
+            [&](const TypeEnteteNetDonnee& AEntete, IFormatter* AFormatter) {
+              lue = FNetBase ? FNetBase->GetNetDonnee(AEntete.NomDonnee) : nullptr;
+              // A file without a base knows only its own units.
+              if (!FNetBase)
+                for (TCustomNetDonnee* d : FNetDonnees)
+                  if (d->NomDonnee() == AEntete.NomDonnee) lue = d;
+              if (!lue) return false;
+              lue->DeserialiserTout(AFormatter, TFSComplet::Instance());
+              return true;
+            },
+            e);
+      } catch (const EExceptionAbandonLecture&) {
+        throw;
+      } catch (const EExceptionNet& ex) {
+        // A failure that says nothing is given the unit and the place.
+        if (!TexteDuResultat(ErreurDe(ex).get()).isEmpty()) throw;
+        throw EExceptionLectureFichier(Format("Erreur de lecture de la netdonnee %s à la position %d",
+                                              {entete.NomDonnee, db->GetStream()->Position()}));
+      }
       if (lue) AListeDonneesLues.append(lue->NomDonnee());
       AjouterSousErreur(e.get(), arbre, parent);
       if (AProgression) AProgression->Progresser();
@@ -405,6 +439,7 @@ IPtr<IErreur> TNetFichier::LireDonnees(QStringList& AListeDonneesLues, IProgress
 }
 
 IPtr<IErreur> TNetFichier::LireCommandes() {
+  FDebutCommandeCoupee = -1;
   IPtr<IErreur> arbre;
   const QString parent = Format("%s : Erreur de lecture", {FNomFichier});
   auto* db = dynamic_cast<TNetDatabaseFormatter*>(FNetFormatterLecture);
@@ -413,13 +448,21 @@ IPtr<IErreur> TNetFichier::LireCommandes() {
   const TFormatSerialisation format = db->Classe()->GetFormatCommandes();
   bool premiere = true;
   try {
+    // Bytes at the end that make no whole record: the beginning of one cut
+    // short by a stop during its append is set aside for Lire; anything else
+    // is a damaged file.
+    auto finIncomplete = [&](int64_t ADebut) {
+      if (EstEnregistrementCommandeCoupe(db, ADebut))
+        FDebutCommandeCoupee = ADebut;
+      else
+        AjouterSousErreur(TErreur::Creer(Format("LireCommande %s : Erreur chargement", {FNomFichier})).get(), arbre,
+                          parent);
+      flux->SetPosition(flux->Size());
+    };
     for (;;) {
       const int64_t debut = flux->Position();
       if (!db->CommandeSuivante()) {
-        // Bytes that do not even make a marker: an append cut short.
-        if (flux->Restant() > 0)
-          AjouterSousErreur(TErreur::Creer(Format("LireCommande %s : Erreur chargement", {FNomFichier})).get(), arbre,
-                            parent);
+        if (flux->Restant() > 0) finIncomplete(debut);
         break;
       }
       if (premiere && FNetBase) {
@@ -429,13 +472,10 @@ IPtr<IErreur> TNetFichier::LireCommandes() {
           throw EExceptionLectureCommandesSurConversion(QString());
       }
       premiere = false;
-      // A record whose size runs past the end was cut short by a crash
-      // during the append: the commands before it stand, it is reported.
+      // A record whose size runs past the end: the commands before it stand.
       int32_t taille = 0;
       if (db->ReadLongInt(taille) < 0 || taille < 0 || taille > flux->Restant()) {
-        AjouterSousErreur(TErreur::Creer(Format("LireCommande %s : Erreur chargement", {FNomFichier})).get(), arbre,
-                          parent);
-        flux->SetPosition(flux->Size());
+        finIncomplete(debut);
         break;
       }
       flux->SetPosition(debut);
@@ -457,6 +497,26 @@ IPtr<IErreur> TNetFichier::LireCommandes() {
     throw EExceptionLectureFichier(IPtr<IResultat>(arbre));
   }
   return arbre;
+}
+
+IPtr<IErreur> TNetFichier::RetirerCommandeCoupee(TFichierReseau* AFichier, const TMemoryStream& AImage) {
+  using enum TypeModeOuvertureFichier;
+  const int64_t debut = std::exchange(FDebutCommandeCoupee, -1);
+  const IPtr<IErreur> erreur = TErreur::Creer(Format("LireCommande %s : Erreur chargement", {FNomFichier}));
+  TFichierVerrouille* v = AFichier ? AFichier->FichierVerrouille() : nullptr;
+  // Held for reading only, the file may be another program's append in
+  // progress: it is not ours to cut, and the base stays read-only.
+  if (!v || (v->Mode() != GOF_LectureEcriture && v->Mode() != GOF_LectureEcritureExclusive)) return erreur;
+  // The record never was part of the base: the file goes back to its last
+  // whole record, kept first as it was, while nobody else has it open.
+  const TypeModeOuvertureFichier mode = v->Mode();
+  if (!v->ChangerMode(GOF_LectureEcritureExclusive)) return erreur;
+  auto retablir = Finally([&] { v->ChangerMode(mode); });
+  QString sauvegarde;
+  if (!TCompactageNetBase::EcrireSauvegarde(FNomFichier, AImage, &sauvegarde)) return erreur;
+  if (!v->Tronquer(debut) || ::fsync(v->Handle()) != 0) return erreur;
+  return CreerAvertissement(Format("LireCommande %s : dernière commande incomplète retirée (fichier d'origine conservé sous %s)",
+                                   {FNomFichier, sauvegarde}));
 }
 
 IPtr<IErreur> TNetFichier::LireParametresSeulement() {
@@ -523,6 +583,8 @@ void TNetFichier::Lire(IFormatter* AFormatter, QStringList& AListeDonneesLues, I
     attacher(LireDonnees(AListeDonneesLues, AProgression));
     attacher(LireCommandes());
     attacher(ApresLecture());
+    // Read from the file itself: the cut record can go from it.
+    if (FDebutCommandeCoupee >= 0) attacher(RetirerCommandeCoupee(AFormatter ? nullptr : misDeCote, *image));
   } catch (const EExceptionLectureCommandesSurConversion&) {
     throw;
   } catch (const EExceptionAbandonLecture&) {
@@ -639,6 +701,19 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
     throw EExceptionEcritureCommande(e.Message());
   }
   TStream* flux = FFichier->Stream();
+  const int64_t tailleAvant = flux->Size();
+  // A copy cut short (a full disk) leaves the part already written: the file
+  // goes back to its size before the append, under the lock held for
+  // writing, so that it never keeps a torn record.
+  auto annuler = [&] {
+    try {
+      if (TFichierVerrouille* v = FFichier->FichierVerrouille())
+        v->Tronquer(tailleAvant);
+      else
+        flux->SetSize(tailleAvant);
+    } catch (...) {
+    }
+  };
   try {
     flux->Seek(0, TSeekOrigin::soEnd);
     tampon->SetPosition(0);
@@ -646,10 +721,13 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       throw EExceptionEcritureFichier(
           Format("TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomFichier}));
   } catch (const EExceptionEcritureFichier&) {
+    annuler();
     throw;
   } catch (const EStreamError& e) {
+    annuler();
     throw EExceptionEcritureFichier(e.Message());
   } catch (...) {
+    annuler();
     throw EExceptionEcritureFichier();
   }
 }

@@ -95,6 +95,8 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
 
   // --- the open file ---
   bool FichierOuvert() const { return FFichier != nullptr; }
+  // The open file was created by its opening (it did not exist before).
+  bool FichierCree() const;
   TFichierReseau* Fichier() const { return FFichier; }
   // The stream of the open file; nil when closed.
   TStream* Flux() const;
@@ -110,6 +112,9 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
   virtual void VerifierValiditeFichierOuvert(bool ATentativeCorrection);
   // Errors are returned, never raised.
   IPtr<IErreur> OuvrirFichier(TypeModeOuvertureFichier AModeOuverture, bool AAttendreOuverture);
+  // Creates the file, or opens an existing one that nobody else holds for
+  // its content to be replaced by the next write (never emptied here, so a
+  // write that fails leaves it as it was). Raises EFCreateError.
   virtual IPtr<IErreur> CreerFichier(TypeModeOuvertureFichier AModeOuverture);
   void FermerFichier();
   bool NecessiteFlush() const { return FNecessiteFlush; }
@@ -123,6 +128,8 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
   IPtr<IErreur> CopierFichierPossible(const QString& ANomCopie, bool AForcerSuffixe);
   // Copies to a temporary file of the target's folder, then renames it over
   // the target, so that a failure never damages an existing target.
+  // ACopieOS: from the file on disk (not while held exclusively); otherwise
+  // from the open file.
   IPtr<IErreur> CopierFichier(const QString& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
   void SerialiserFichier(IFormatter* AFormatter);
   bool ZipperFichier(TCompresseurZip* AZipper);
@@ -166,6 +173,12 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
   // the settings file, its settings.
   TNetFormatter* CreerNetFormatter(TNetFormatterClass AClasse);
 
+  // The command record cut short at the end of the file read (found by
+  // LireCommandes) leaves the open file when it is held for writing: the
+  // file is kept first as a backup, then cut back to its last whole record;
+  // a warning says so. Otherwise the error of a damaged file.
+  IPtr<IErreur> RetirerCommandeCoupee(TFichierReseau* AFichier, const TMemoryStream& AImage);
+
   IPtr<IErreur> OuvrirSurImage(TStream* AImage, TFichierReseau*& AMisDeCote);
   void RestaurerApresImage(TFichierReseau* AMisDeCote);
 
@@ -186,6 +199,7 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
   TNetBase* FNetBase;  // not owned
   IPtr<IContexteSerialisation> FContexteSerialisation;
   TFichierReseau* FFichier = nullptr;  // owned; nil while closed
+  int64_t FDebutCommandeCoupee = -1;   // during a read
 };
 
 // Writes the file of a base into AFormatter (one length-prefixed stream)

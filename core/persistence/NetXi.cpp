@@ -276,11 +276,17 @@ void TNetXi::LireNetArticle_(IFormatter* AFormatter, QByteArray& ANetArticle) {
   if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
   const int32_t taille = TailleNetArticle();
   if (ANetArticle.size() != taille) ANetArticle = QByteArray(taille, '\0');
+  const int64_t position = AFormatter->GetStream()->Position();
+  bool lu = false;
   try {
-    if (Binaire(AFormatter)->ReadBuffer(ANetArticle.data(), taille) != taille) throw EExceptionLectureFichier();
+    lu = Binaire(AFormatter)->ReadBuffer(ANetArticle.data(), taille) == taille;
   } catch (const EStreamError&) {
-    throw EExceptionLectureFichier();
+    lu = false;
   }
+  // Where the file ends short, the unit and the place say what to look at.
+  if (!lu)
+    throw EExceptionLectureFichier(
+        Format(QStringLiteral("LireArticle %s : article incomplet à la position %d"), {FNomDonnee, position}));
 }
 
 void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const QByteArray& ANetArticle) {

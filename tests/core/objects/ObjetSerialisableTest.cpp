@@ -212,6 +212,41 @@ TEST(Resultats, StatusErrors) {
   EXPECT_TRUE(TErreurStatut::FactoryFromIErreur(TErreur::Creer("x").get(), s));
 }
 
+// The warning level: a tree fails only on a real error.
+TEST(Resultats, WarningsAloneHoldNoError) {
+  auto arbre = [](std::initializer_list<IPtr<IErreur>> AFils) {
+    IPtr<IErreur> parent;
+    for (const IPtr<IErreur>& f : AFils) AjouterSousErreur(f.get(), parent, QStringLiteral("parent"));
+    return parent;
+  };
+  TypeErreurStatuts erreurEtWarning;
+  erreurEtWarning.Inclure(TypeErreurStatut::TS_WARNING);
+  erreurEtWarning.Inclure(TypeErreurStatut::TS_ERREUR);
+  IPtr<IErreur> avertissementAvecFils = CreerAvertissement(QStringLiteral("a"));
+  avertissementAvecFils->Add(TErreur::Creer(QStringLiteral("détail")).get());
+  struct TCas {
+    const char* Nom;
+    IPtr<IErreur> Arbre;
+    bool Erreurs;
+  };
+  const TCas cas[] = {
+      {"nil", nullptr, false},
+      {"erreur", TErreur::Creer(QStringLiteral("e")), true},
+      {"avertissement", CreerAvertissement(QStringLiteral("a")), false},
+      {"statut erreur et warning", IPtr<IErreur>(Create<TErreurStatut>(QStringLiteral("x"), erreurEtWarning)), true},
+      {"avertissements sous un parent", arbre({CreerAvertissement("a"), arbre({CreerAvertissement("b")})}), false},
+      {"une erreur parmi eux", arbre({CreerAvertissement("a"), arbre({TErreur::Creer("e")})}), true},
+      {"un avertissement couvre ses fils", arbre({avertissementAvecFils}), false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(ContientErreurs(c.Arbre.get()), c.Erreurs);
+  }
+  EXPECT_TRUE(EstAvertissement(CreerAvertissement(QStringLiteral("a")).get()));
+  EXPECT_EQ(CreerAvertissement(QStringLiteral("a"))->GetStrMessage(), QStringLiteral("a"));
+  EXPECT_FALSE(EstAvertissement(TErreur::Creer(QStringLiteral("e")).get()));
+}
+
 TEST(Resultats, AjouterResultatParentBuildsAChain) {
   EResultat e{IPtr<IResultat>(TErreur::Creer("1"))};
   e.AjouterResultatParent(TErreur::Creer("2").get());

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,9 +175,116 @@ TEST_F(FichierReseauTest, OuvertureCreationEtEcrasement) {
     Owned<TFichierReseau> c(Create<TFichierReseau>(tenu.get(), copie, GOF_LectureEcriture, true, false, false));
     EXPECT_EQ(Lire(copie), Ancien);
   }
+  // Overwriting never empties the file beforehand: it stays whole until a
+  // complete content replaces it, so a failure on the way loses nothing.
   Owned<TFichierReseau> ecrase(Create<TFichierReseau>(Nom, GOF_LectureEcriture, nullptr, false, true, false));
-  EXPECT_EQ(ecrase->Stream()->Size(), 0);
-  EXPECT_EQ(Fichiers().size(), 3);  // base, absent, copie: nothing set aside is left
+  EXPECT_FALSE(ecrase->FichierCree());
+  EXPECT_EQ(Lire(Nom), Ancien);
+  EXPECT_FALSE(Libre(GOF_LectureEcriture));
+  EXPECT_TRUE(Libre(GOF_LectureSeule));  // the mode asked, not the exclusive one taken to check
+  GEtapeEnErreur = int(erImageEcrite);
+  GErreurInjectee = ENOSPC;
+  EXPECT_THROW(ecrase->RemplacerContenu(*Image(Nouveau)), EExceptionEcritureFichierPhysique);
+  EXPECT_EQ(Lire(Nom), Ancien);
+  GEtapeEnErreur = -1;
+  ecrase->RemplacerContenu(*Image(Nouveau));
+  EXPECT_EQ(Lire(Nom), Nouveau);
+  EXPECT_EQ(Fichiers().size(), 3);  // base, absent, copie: no temporary file is left
+  // The copy form over an existing file replaces it whole as well.
+  Owned<TFichierReseau> source(Create<TFichierReseau>(Image("copie complète").release(), true, nullptr));
+  ecrase.reset();
+  Owned<TFichierReseau> copie(Create<TFichierReseau>(source.get(), Nom, GOF_LectureEcriture, false, true, false));
+  EXPECT_EQ(Lire(Nom), QByteArray("copie complète"));
+}
+
+// Process A holds the file and saves while process B waits for a lock that
+// A's mode refuses. Each save frees the lock of the old, replaced inode that
+// B was waiting on: B must not take it for the file's, nor read that image.
+// B is granted the new file once A closes it or is killed.
+TEST_F(FichierReseauTest, UneAttenteNEstJamaisAccordeeSurUnFichierRemplace) {
+  struct TCas {
+    TypeModeOuvertureFichier Tenu, Attendu;
+    bool Tuer;
+  };
+  const TCas cas[] = {{GOF_LectureEcriture, GOF_LectureEcritureExclusive, false},
+                      {GOF_LectureEcriture, GOF_LectureEcritureExclusive, true},
+                      {GOF_LectureEcritureExclusive, GOF_LectureSeule, false},
+                      {GOF_LectureEcritureExclusive, GOF_LectureSeule, true},
+                      {GOF_LectureEcritureExclusive, GOF_LectureEcriture, false}};
+  auto ecrireOctet = [](int AFd, char AOctet) { ASSERT_EQ(::write(AFd, &AOctet, 1), 1); };
+  auto lireOctet = [](int AFd) {
+    char c = 0;
+    return ::read(AFd, &c, 1) == 1 ? c : '\0';
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE((EnumTraits<TypeModeOuvertureFichier>::Nom(c.Tenu) + " / " +
+                  EnumTraits<TypeModeOuvertureFichier>::Nom(c.Attendu) + (c.Tuer ? " tué" : " fermé"))
+                     .toStdString());
+    Ecrire(Nom, Ancien);
+    int ordres[2], etats[2];
+    ASSERT_EQ(pipe(ordres), 0);
+    ASSERT_EQ(pipe(etats), 0);
+    const pid_t a = fork();
+    if (a == 0) {
+      // A: holds, saves on 's', closes on 'f' and stays alive until killed.
+      try {
+        Owned<TFichierReseau> f(Create<TFichierReseau>(Nom, c.Tenu, nullptr, false, false, false));
+        char ordre = 'p';
+        (void)!::write(etats[1], &ordre, 1);
+        while (::read(ordres[0], &ordre, 1) == 1) {
+          if (ordre == 's') f->RemplacerContenu(*Image(Nouveau));
+          if (ordre == 'f') f.reset();
+          (void)!::write(etats[1], &ordre, 1);
+        }
+      } catch (...) {
+        _exit(2);
+      }
+      pause();
+      _exit(0);
+    }
+    ASSERT_EQ(lireOctet(etats[0]), 'p');
+    int rapport[2];
+    ASSERT_EQ(pipe(rapport), 0);
+    const pid_t b = fork();
+    if (b == 0) {
+      // B: waits for its lock, then reports what it reads.
+      ::close(rapport[0]);
+      QByteArray lu("refusé");
+      try {
+        Owned<TFichierReseau> f(Create<TFichierReseau>(Nom, c.Attendu, nullptr, false, false, true));
+        lu = f->Stream()->ReadBytes(f->Stream()->Size());
+      } catch (...) {
+      }
+      (void)!::write(rapport[1], lu.constData(), size_t(lu.size()));
+      _exit(0);
+    }
+    ::close(rapport[1]);
+    auto rapportArrive = [&] {
+      pollfd p{rapport[0], POLLIN, 0};
+      return ::poll(&p, 1, 0) > 0;
+    };
+    for (int sauvegarde = 0; sauvegarde < 2; ++sauvegarde) {
+      ::usleep(150 * 1000);
+      ecrireOctet(ordres[1], 's');
+      EXPECT_EQ(lireOctet(etats[0]), 's');
+    }
+    ::usleep(300 * 1000);
+    EXPECT_FALSE(rapportArrive()) << "B a eu son verrou pendant que A tenait le fichier";
+    if (c.Tuer) {
+      kill(a, SIGKILL);
+    } else {
+      ecrireOctet(ordres[1], 'f');
+      EXPECT_EQ(lireOctet(etats[0]), 'f');
+    }
+    QByteArray lu;
+    char tampon[4096];
+    for (ssize_t n; (n = ::read(rapport[0], tampon, sizeof tampon)) > 0;) lu.append(tampon, n);
+    EXPECT_EQ(lu, Nouveau);
+    waitpid(b, nullptr, 0);
+    kill(a, SIGKILL);
+    waitpid(a, nullptr, 0);
+    for (int fd : {ordres[0], ordres[1], etats[0], etats[1], rapport[0]}) ::close(fd);
+  }
 }
 
 TEST_F(FichierReseauTest, SurUnFluxEnMemoire) {

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
+
+#include "core/persistence/FichierReseau.h"
+#include "core/rtl/Finally.h"
 
 namespace kvo {
 namespace {
@@ -188,6 +195,130 @@ TEST_F(FichierVerrouilleTest, SupprimerEtTronquerParLeDetenteur) {
   lecteur->Fermer();
   EXPECT_TRUE(ecrivain->Supprimer());
   EXPECT_FALSE(QFileInfo::exists(Nom));
+}
+
+TEST_F(FichierVerrouilleTest, ChangerDeModeSansJamaisLacherLeVerrou) {
+  Owned<TFichierVerrouille> f(Create<TFichierVerrouille>(Nom));
+  ASSERT_TRUE(f->Ouvrir(LEX));
+  EXPECT_FALSE(DemanderDansUnAutreProcessus(LS));
+  ASSERT_TRUE(f->ChangerMode(LE));
+  EXPECT_EQ(f->Mode(), LE);
+  EXPECT_TRUE(DemanderDansUnAutreProcessus(LS));
+  EXPECT_FALSE(DemanderDansUnAutreProcessus(LE));
+  // A reader is present: the exclusive mode is refused and LE kept.
+  Owned<TFichierVerrouille> lecteur(Create<TFichierVerrouille>(Nom));
+  ASSERT_TRUE(lecteur->Ouvrir(LS));
+  EXPECT_FALSE(f->ChangerMode(LEX));
+  EXPECT_EQ(f->Mode(), LE);
+  EXPECT_FALSE(DemanderDansUnAutreProcessus(LE));
+  lecteur->Fermer();
+  ASSERT_TRUE(f->ChangerMode(LEX));
+  EXPECT_FALSE(DemanderDansUnAutreProcessus(LS));
+  ASSERT_TRUE(f->ChangerMode(LS));
+  EXPECT_TRUE(DemanderDansUnAutreProcessus(LE));
+  EXPECT_FALSE(DemanderDansUnAutreProcessus(LEX));
+  // Opened for reading: writing modes are refused.
+  Owned<TFichierVerrouille> seul(Create<TFichierVerrouille>(Dossier.filePath("autre.kvo")));
+  Ecrire(seul->NomFichier(), "x");
+  ASSERT_TRUE(seul->Ouvrir(LS));
+  EXPECT_FALSE(seul->ChangerMode(LE));
+  EXPECT_EQ(seul->Mode(), LS);
+}
+
+// A copy over an existing target goes through a temporary file: a failure
+// at any step, or the end of the process, leaves the old target or the whole
+// copy, never a part of it, and a failure leaves no temporary file.
+int GEtapeEnErreur = -1;
+int GEtapeFatale = -1;
+int CrochetCopie(TypeEtapeRemplacement AEtape) {
+  if (int(AEtape) == GEtapeFatale) raise(SIGKILL);
+  return int(AEtape) == GEtapeEnErreur ? ENOSPC : 0;
+}
+
+TEST_F(FichierVerrouilleTest, CopieSurUneCibleExistanteJamaisPartielle) {
+  const QString cible = Dossier.filePath("cible.kvo");
+  const QByteArray source = QByteArray("source complète ").repeated(2000);
+  Ecrire(Nom, source);
+  TFichierReseau::SetCrochetRemplacement(&CrochetCopie);
+  auto fin = Finally([] {
+    TFichierReseau::SetCrochetRemplacement(nullptr);
+    GEtapeEnErreur = GEtapeFatale = -1;
+  });
+  auto fichiers = [&] { return QDir(Dossier.path()).entryList(QDir::Files, QDir::Name); };
+  for (int k = 0; k <= int(EnumTraits<TypeEtapeRemplacement>::High); ++k) {
+    SCOPED_TRACE(k);
+    Ecrire(cible, "ancienne cible");
+    GEtapeEnErreur = k;
+    const bool ok = CopierFichierVerrouille(Nom, cible);
+    GEtapeEnErreur = -1;
+    // Past the rename the target is the whole copy, though the call failed.
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Lire(cible), k >= int(TypeEtapeRemplacement::erFichierRenomme) ? source : QByteArray("ancienne cible"));
+    EXPECT_EQ(fichiers(), (QStringList{"base.kvo", "cible.kvo"}));
+
+    Ecrire(cible, "ancienne cible");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      GEtapeFatale = k;
+      _exit(CopierFichierVerrouille(Nom, cible) ? 0 : 1);
+    }
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    EXPECT_TRUE(WIFSIGNALED(statut));
+    EXPECT_EQ(Lire(cible), k >= int(TypeEtapeRemplacement::erFichierRenomme) ? source : QByteArray("ancienne cible"));
+    EXPECT_TRUE(SupprimerFichierVerrouille(cible));  // nothing holds it any more
+    for (const QString& n : fichiers())
+      if (n != "base.kvo") QFile::remove(Dossier.filePath(n));
+  }
+  // A new target that cannot be written is removed again.
+  GEtapeEnErreur = int(TypeEtapeRemplacement::erImageEcrite);
+  EXPECT_FALSE(CopierFichierVerrouille(Nom, cible));
+  EXPECT_EQ(fichiers(), QStringList{"base.kvo"});
+  GEtapeEnErreur = -1;
+  EXPECT_TRUE(CopierFichierVerrouille(Nom, cible));
+  EXPECT_EQ(Lire(cible), source);
+  EXPECT_EQ(fichiers(), (QStringList{"base.kvo", "cible.kvo"}));
+}
+
+// Only the leftovers of this file's own replacements go: the form that
+// NomFichierTemporaire gives, regular files directly in the folder, nobody
+// holding them.
+TEST_F(FichierVerrouilleTest, TemporairesResiduelsDuSeulFichier) {
+  const QString dossier = Dossier.path() + '/';
+  auto guid = [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); };
+  const QString propre1 = NomFichierTemporaire(Nom), propre2 = NomFichierTemporaire(Nom);
+  EXPECT_TRUE(propre1.startsWith(dossier + "base.kvo.{"));
+  EXPECT_TRUE(propre1.endsWith("}.tmp"));
+  EXPECT_NE(propre1, propre2);
+  Ecrire(propre1, "reste");
+  Ecrire(propre2, "reste");
+  const QStringList gardes = {dossier + "autre.kvo." + guid() + ".tmp",             // another file's
+                              dossier + "base.kvo." + guid().toLower() + ".tmp",    // not the form
+                              dossier + "base.kvo.tmp", dossier + guid() + ".tmp",  // not the form
+                              dossier + "base.kvo." + guid() + ".tmp.x"};
+  for (const QString& g : gardes) Ecrire(g, "garder");
+  const QString dehors = Dossier.filePath("dehors.txt");
+  Ecrire(dehors, "cible du lien");
+  const QString lien = dossier + "base.kvo." + guid() + ".tmp";
+  ASSERT_TRUE(QFile::link(dehors, lien));
+  const QString sousDossier = dossier + "base.kvo." + guid() + ".tmp";
+  ASSERT_TRUE(QDir().mkdir(sousDossier));
+  const QString tenu = NomFichierTemporaire(Nom);  // a save in progress
+  Owned<TFichierVerrouille> enCours(Create<TFichierVerrouille>(tenu));
+  ASSERT_TRUE(enCours->Creer(LE));
+
+  EXPECT_EQ(SupprimerTemporairesResiduels(Nom), 2);
+  EXPECT_FALSE(QFileInfo::exists(propre1));
+  EXPECT_FALSE(QFileInfo::exists(propre2));
+  for (const QString& g : gardes) EXPECT_EQ(Lire(g), "garder") << g.toStdString();
+  EXPECT_TRUE(QFileInfo(lien).isSymLink());
+  EXPECT_EQ(Lire(dehors), "cible du lien");
+  EXPECT_TRUE(QFileInfo(sousDossier).isDir());
+  EXPECT_TRUE(QFileInfo::exists(tenu));
+  EXPECT_EQ(Lire(Nom), "contenu");
+  enCours->Fermer();
+  EXPECT_EQ(SupprimerTemporairesResiduels(Nom), 1);
+  EXPECT_FALSE(QFileInfo::exists(tenu));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "core/persistence/FichierVerrouille.h"
@@ -502,4 +505,76 @@ TEST_F(NetBaseEnregistrement, ResidualFilesThatCannotBeDeletedStopTheCopy) {
   e = b->EnregistrerUneCopieSous(copie, false);
   EXPECT_TRUE(e);
   EXPECT_EQ(F.LireOctets(copie), QByteArray("tenue ailleurs"));
+}
+
+// Creating a base over an existing file keeps that file whole until the
+// new base is written completely: a full disk leaves it as it was.
+TEST_F(NetBaseEnregistrement, CreatingABaseOverAnExistingFileThatCannotBeWrittenLeavesIt) {
+  const QString nom = F.Chemin("base.ctl");
+  F.EcrireOctets(nom, "fichier existant");
+  TFichierReseau::SetCrochetRemplacement(
+      [](TypeEtapeRemplacement AEtape) { return AEtape == TypeEtapeRemplacement::erImageEcrite ? ENOSPC : 0; });
+  TNetBaseEnregistrement* b = NouvelleBase();
+  EXPECT_THROW(b->CreerBaseAvecFichiers(nom, {}, nullptr, nullptr, 0, 0, nullptr), EExceptionNet);
+  TFichierReseau::SetCrochetRemplacement(nullptr);
+  EXPECT_FALSE(b->GetEstChargee());
+  EXPECT_EQ(F.LireOctets(nom), QByteArray("fichier existant"));
+  EXPECT_EQ(FichiersDuDossier(), QStringList{"base.ctl"});
+}
+
+// A copy saved over an existing target: whatever step fails, and whenever
+// the process stops, the target is the old file byte-identical or the whole
+// copy, never empty or missing; a failure leaves no temporary file.
+TEST_F(NetBaseEnregistrement, ACopyOverAnExistingTargetIsTheOldFileOrTheWholeCopy) {
+  const QString nom = F.Chemin("base.ctl");
+  const QString copie = F.Chemin("copie.ctl");
+  TNetBaseEnregistrement* b = BaseSurDisque(nom, {});
+  TXiTest* table = static_cast<TBaseXiStockee*>(b->BaseXi())->Table();
+  for (uint32_t i = 1; i <= 20000; ++i) {
+    TypeArticleTest a{};
+    a.Ident = i;
+    a.Nom = QStringLiteral("Article %1").arg(i);
+    table->CreerArticle(a);
+  }
+  QElapsedTimer chrono;
+  chrono.start();
+  ASSERT_FALSE(b->EnregistrerUneCopieSous(copie, false));
+  const int64_t dureeUs = std::max<int64_t>(chrono.nsecsElapsed() / 1000, 1000);
+  const QByteArray complete = F.LireOctets(copie);
+  ASSERT_GT(complete.size(), 100000);
+  const QByteArray ancienne = QByteArray("ancienne cible ").repeated(100);
+
+  static int sEtape = -1;
+  TFichierReseau::SetCrochetRemplacement([](TypeEtapeRemplacement AEtape) { return int(AEtape) == sEtape ? ENOSPC : 0; });
+  for (sEtape = 0; sEtape <= int(EnumTraits<TypeEtapeRemplacement>::High); ++sEtape) {
+    SCOPED_TRACE(sEtape);
+    F.EcrireOctets(copie, ancienne);
+    IPtr<IErreur> e = b->EnregistrerUneCopieSous(copie, false);
+    EXPECT_TRUE(Texte(e).contains(QStringLiteral("No space left on device"))) << Texte(e).toStdString();
+    EXPECT_EQ(F.LireOctets(copie), sEtape >= int(TypeEtapeRemplacement::erFichierRenomme) ? complete : ancienne);
+    EXPECT_EQ(FichiersDuDossier(), (QStringList{"base.ctl", "copie.ctl"}));
+    EXPECT_TRUE(AutreProcessusPeutEcrire(copie));
+  }
+  TFichierReseau::SetCrochetRemplacement(nullptr);
+
+  // Stopped at random moments of the copy, many times.
+  std::mt19937 alea(21);
+  std::uniform_int_distribution<int64_t> moment(0, dureeUs * 3 / 2);
+  int anciennes = 0, completes = 0;
+  for (int essai = 0; essai < 40; ++essai) {
+    SCOPED_TRACE(essai);
+    F.EcrireOctets(copie, ancienne);
+    const pid_t pid = fork();
+    if (pid == 0) _exit(b->EnregistrerUneCopieSous(copie, false) ? 1 : 0);
+    ::usleep(useconds_t(moment(alea)));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    const QByteArray lu = F.LireOctets(copie);
+    EXPECT_TRUE(lu == ancienne || lu == complete) << lu.size();
+    (lu == ancienne ? anciennes : completes) += 1;
+    for (const QString& n : FichiersDuDossier())
+      if (n.endsWith(".tmp")) QFile::remove(F.Chemin(n));
+  }
+  RecordProperty("anciennes", anciennes);
+  RecordProperty("completes", completes);
 }

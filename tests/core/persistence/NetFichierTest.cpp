@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -215,25 +219,94 @@ TEST_F(NetFichierTest, LectureDepuisUnFormatterEtImage) {
   EXPECT_TRUE(lues.isEmpty());
 }
 
-// A crash during an append leaves a torn last record: the file still reads,
-// the commands before it are replayed, the torn one is reported.
-TEST_F(NetFichierTest, DerniereCommandeDechireeSignaleeSansLever) {
+// A stop during an append leaves a record cut short at the end. Held for
+// writing, the file is kept as a backup, cut back to its last whole record
+// and read with a warning; held for reading only, the file is left as it is
+// and the cut record is an error. The commands before it stand either way.
+TEST_F(NetFichierTest, DerniereCommandeCoupeeRetireeOuSignalee) {
   EcrireFichier();
   AjouterCommandes({1});
-  const int64_t avant = Lire(Nom).size();
+  const QByteArray avecUne = Lire(Nom);
   AjouterCommandes({2});
   const QByteArray complet = Lire(Nom);
-  for (int64_t coupe = avant + 1; coupe < complet.size(); ++coupe) {
-    SCOPED_TRACE(coupe);
-    Restaurer(complet, coupe);
-    Salles->FRejouees = 0;
-    QStringList lues;
-    IPtr<IErreur> e;
-    ASSERT_NO_THROW(Fichier->Lire(nullptr, lues, e, nullptr));
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(TexteDuResultat(e.get()).contains("LireCommande " + Nom + " : Erreur chargement"));
-    EXPECT_EQ(Salles->FRejouees, 1);
-    EXPECT_EQ(lues.size(), 2);
+  const QString sauvegarde = Dossier.filePath("base_CMD.bak");
+  for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureSeule}) {
+    for (int64_t coupe = avecUne.size() + 1; coupe < complet.size(); ++coupe) {
+      SCOPED_TRACE(EnumTraits<TypeModeOuvertureFichier>::Nom(mode).toStdString() + " " + std::to_string(coupe));
+      Fichier->FermerFichier();
+      Ecrire(Nom, complet.left(coupe));
+      ASSERT_FALSE(Fichier->OuvrirFichier(mode, false));
+      Salles->FRejouees = 0;
+      QStringList lues;
+      IPtr<IErreur> e;
+      ASSERT_NO_THROW(Fichier->Lire(nullptr, lues, e, nullptr));
+      ASSERT_TRUE(e);
+      EXPECT_EQ(Salles->FRejouees, 1);
+      EXPECT_EQ(lues.size(), 2);
+      if (mode == GOF_LectureEcriture) {
+        EXPECT_FALSE(ContientErreurs(e.get())) << TexteDuResultat(e.get()).toStdString();
+        EXPECT_TRUE(TexteDuResultat(e.get()).contains("dernière commande incomplète retirée"));
+        EXPECT_TRUE(TexteDuResultat(e.get()).contains(sauvegarde));
+        EXPECT_EQ(Lire(Nom), avecUne);
+        EXPECT_EQ(Lire(sauvegarde), complet.left(coupe));
+        EXPECT_EQ(Fichier->Fichier()->ModeOuverture(), GOF_LectureEcriture);
+        // The next append follows the last whole record.
+        AjouterCommandes({3});
+        EXPECT_TRUE(Lire(Nom).startsWith(avecUne));
+        EXPECT_EQ(Lire(Nom).size(), complet.size());
+        ASSERT_TRUE(QFile::remove(sauvegarde));
+      } else {
+        EXPECT_TRUE(ContientErreurs(e.get()));
+        EXPECT_TRUE(TexteDuResultat(e.get()).contains("LireCommande " + Nom + " : Erreur chargement"));
+        EXPECT_EQ(Lire(Nom), complet.left(coupe));
+        EXPECT_FALSE(QFile::exists(sauvegarde));
+      }
+    }
+  }
+  // Bytes that are no beginning of a record are damage, never cut.
+  Fichier->FermerFichier();
+  QByteArray abime = complet;
+  abime[avecUne.size() + 4] = 'X';  // the marker of the last record
+  Ecrire(Nom, abime);
+  ASSERT_FALSE(Fichier->OuvrirFichier(GOF_LectureEcriture, false));
+  QStringList lues;
+  IPtr<IErreur> e;
+  Fichier->Lire(nullptr, lues, e, nullptr);
+  EXPECT_TRUE(ContientErreurs(e.get()));
+  EXPECT_EQ(Lire(Nom), abime);
+  EXPECT_FALSE(QFile::exists(sauvegarde));
+}
+
+// A full disk during an append (the file size limit of the process, so that
+// the system writes part of the records and refuses the rest): the file goes
+// back to its bytes before the append and the error is raised.
+TEST_F(NetFichierTest, AjoutEnEchecLaisseLeFichierIdentique) {
+  EcrireFichier();
+  AjouterCommandes({1});
+  const QByteArray avant = Lire(Nom);
+  AjouterCommandes({2, 3});
+  const int64_t ajout = Lire(Nom).size() - avant.size();
+  for (int64_t permis = 0; permis < ajout; permis += 5) {
+    SCOPED_TRACE(permis);
+    Restaurer(avant, avant.size());
+    const pid_t pid = fork();
+    if (pid == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limite{rlim_t(avant.size() + permis), rlim_t(avant.size() + permis)};
+      setrlimit(RLIMIT_FSIZE, &limite);
+      std::vector<TCommandeModification*> liste{Commande(Salles.get(), 2), Commande(Salles.get(), 3)};
+      IPtr<IErreur> e;
+      try {
+        Fichier->EcrireCommandes(liste, e);
+      } catch (const EExceptionEcritureFichier&) {
+        _exit(0);
+      }
+      _exit(1);
+    }
+    int statut = -1;
+    waitpid(pid, &statut, 0);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    EXPECT_EQ(Lire(Nom), avant);
   }
 }
 
