@@ -1,34 +1,35 @@
 // The modules of the application library, in initialisation order. A unit
 // with an initialisation or finalisation declares its functions in its header
 // and is listed here.
+#include "app/ModulesApp.h"
+
 #include "app/base/ApplicationVarnholt.h"
-#include "app/base/GenreFichierExterne.h"
 #include "app/base/ChangementDeLangue.h"
+#include "app/base/CmdLine.h"
 #include "app/base/DictionnaireTraduction.h"
-#include "app/base/Traduction.h"
+#include "app/base/DisqueInfos.h"
+#include "app/base/GenreFichierExterne.h"
 #include "app/base/InformationApplication.h"
 #include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
-#include "app/base/ServicesApplication.h"
 #include "app/base/TraceProtocole.h"
 #include "app/users/NetFormatterBaseUtilisateurs.h"
 #include "core/persistence/Persistable.h"
-#include "core/rtl/Modules.h"
 
 namespace kvo {
 
 std::span<const TModule> ModulesApp() {
   static const TModule modules[] = {
-      {"Traduction", nullptr, &FinaliserModule_Traduction},
       {"DictionnaireTraduction", &InitialiserModule_DictionnaireTraduction, &FinaliserModule_DictionnaireTraduction},
       {"PaysDistribution", &InitialiserModule_PaysDistribution, nullptr},
       {"GenreFichierExterne", &InitialiserModule_GenreFichierExterne, nullptr},
       {"TraceProtocole", nullptr, &FinaliserModule_TraceProtocole},
-      {"ServicesApplication", &InitialiserModule_ServicesApplication, &FinaliserModule_ServicesApplication},
-      {"Registre", nullptr, &FinaliserModule_Registre},
+      {"Registre", &InitialiserModule_Registre, &FinaliserModule_Registre},
       {"ApplicationVarnholt", nullptr, &FinaliserModule_ApplicationVarnholt},
       {"NetFormatterBaseUtilisateurs", &InitialiserModule_NetFormatterBaseUtilisateurs, nullptr},
       {"InformationApplication", &InitialiserModule_InformationApplication, nullptr},
+      {"DisqueInfos", &InitialiserModule_DisqueInfos, nullptr},
+      {"CmdLine", &InitialiserModule_CmdLine, nullptr},
       {"ModeCommitApplication", &InitialiserModule_ModeCommitApplication, nullptr},
       {"ChangementDeLangue", nullptr, &FinaliserModule_ChangementDeLangue},
   };

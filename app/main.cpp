@@ -1,13 +1,12 @@
-// Program entry: runs the module initialisations, and (until the application
-// start-up exists) prints the version, then finalises.
+// Program entry: runs the module initialisations of every layer, and (until
+// the application start-up exists) prints the version, then finalises.
 #include <cstdio>
 
-#include "core/rtl/Modules.h"
-#include "data/ModulesData.h"
+#include "app/startup/ModulesProgramme.h"
 
 int main(int, char**) {
-  kvo::InitialiserModules({kvo::ModulesCore(), kvo::ModulesApp(), kvo::ModulesData()});
+  kvo::InitialiserModulesProgramme();
   std::printf("KVO %s\n", KVO_VERSION);
-  kvo::FinaliserModules();
+  kvo::FinaliserModulesProgramme();
   return 0;
 }

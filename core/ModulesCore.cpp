@@ -10,13 +10,15 @@
 #include "core/objects/ObjetSerialisable.h"
 #include "core/objects/Parametres.h"
 #include "core/objects/Resultat.h"
-#include "core/rtl/Modules.h"
+#include "core/objects/ServicesApplication.h"
+#include "core/objects/Traduction.h"
 #include "core/persistence/CommandeModification.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/Interlocuteur.h"
 #include "core/persistence/OrdreReseau.h"
 #include "core/persistence/ProxiesServicesInvocables.h"
 #include "core/persistence/ResultatsBase.h"
+#include "core/rtl/Modules.h"
 
 namespace kvo {
 
@@ -38,6 +40,11 @@ std::span<const TModule> ModulesCore() {
       {"CommandeModification", &InitialiserModule_CommandeModification, nullptr},
       {"ProxiesServicesInvocables", &InitialiserModule_ProxiesServicesInvocables, nullptr},
       {"ResultatsBase", &InitialiserModule_ResultatsBase, nullptr},
+      // Last of the core, so first of the program after it: the idle services
+      // outlive every unit above that registers one.
+      {"ServicesApplication", &InitialiserModule_ServicesApplication, &FinaliserModule_ServicesApplication},
+      // The translation table outlives the application's dictionary that fills it.
+      {"Traduction", nullptr, &FinaliserModule_Traduction},
   };
   return modules;
 }

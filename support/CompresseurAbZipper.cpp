@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 
+#include "core/objects/DictionnaireExtensions.h"
 #include "core/rtl/Exceptions.h"
 #include "core/rtl/Stream.h"
 
@@ -103,6 +104,12 @@ int32_t TCompresseurAbZipper::AjouterFichiersAvecFiltre(const QString& ARepertoi
   while (it.hasNext())
     if (AjouterFichier(it.next(), AAvecBaseDirectory)) ++n;
   return n;
+}
+
+void InitialiserModule_CompresseurAbZipper() {
+  if (!TSingletonDictionnaireExtensions::GetExtension(IFabriqueCompresseurZip::IID))
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IFabriqueCompresseurZip::IID, static_cast<IFabriqueCompresseurZip*>(Create<TFabriqueCompresseurAbZipper>()));
 }
 
 }  // namespace kvo

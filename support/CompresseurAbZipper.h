@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/containers/CompresseurZip.h"
+#include "core/objects/ObjetInterfacable.h"
 
 struct zip;
 
@@ -49,5 +50,23 @@ class TCompresseurAbZipper : public TCompresseurZip {
   QString FNomFichierZip;
   QString FRepertoireBase;
 };
+
+// The maker of TCompresseurAbZipper that CreerCompresseurZip finds.
+class TFabriqueCompresseurAbZipper : public TObjetInterfacable, public IFabriqueCompresseurZip {
+  KVO_CLASS(TFabriqueCompresseurAbZipper, TObjetInterfacable)
+  KVO_IMPLEMENTS(IFabriqueCompresseurZip)
+
+ public:
+  TFabriqueCompresseurAbZipper() : TObjetInterfacable(true) {}
+  TCompresseurZip* CreerCompresseurZip(const QString& ANomFichierZip) override {
+    return Create<TCompresseurAbZipper>(ANomFichierZip);
+  }
+
+ protected:
+  ~TFabriqueCompresseurAbZipper() override = default;
+};
+
+// Registers TFabriqueCompresseurAbZipper unless a maker is registered already.
+void InitialiserModule_CompresseurAbZipper();
 
 }  // namespace kvo

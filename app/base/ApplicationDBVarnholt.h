@@ -2,8 +2,8 @@
 // The database level of the application object: it hears the verification
 // errors and the activation of idle services (both handlers empty here).
 #include "app/base/ApplicationVarnholt.h"
-#include "app/base/ServicesApplication.h"
 #include "core/objects/Resultat.h"
+#include "core/objects/ServicesApplication.h"
 #include "core/tables/VerificationTables.h"
 
 namespace kvo {

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "app/base/ServiceNT.h"
-#include "app/base/ServicesApplication.h"
 #include "app/base/VHPath.h"
 #include "core/containers/GestionAssertions.h"
+#include "core/objects/ServicesApplication.h"
 #include "core/objects/VHPartition.h"
 #include "core/rtl/Finally.h"
 

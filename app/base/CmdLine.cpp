@@ -44,4 +44,9 @@ bool TCmdLine::ValeurParamDans(const QStringList& AArguments, const QString& ANo
   return false;
 }
 
+void InitialiserModule_CmdLine() {
+  if (!TSingletonDictionnaireExtensions::GetExtension(ICmdLine::IID))
+    TSingletonDictionnaireExtensions::AjouterExtension(ICmdLine::IID, static_cast<ICmdLine*>(Create<TImplCmdLine>()));
+}
+
 }  // namespace kvo

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/objects/I_CmdLine.h"
 #include "core/objects/ObjetInterfacable.h"
 
 namespace kvo {
@@ -31,5 +32,21 @@ class TCmdLine : public TClasseNonInstanciable {
   static void DefinirArguments(std::optional<QStringList> AArguments);
   static QStringList Arguments();
 };
+
+// The command line the foundations read (I_CmdLine.h), over TCmdLine.
+class TImplCmdLine : public TObjetInterfacable, public ICmdLine {
+  KVO_CLASS(TImplCmdLine, TObjetInterfacable)
+  KVO_IMPLEMENTS(ICmdLine)
+
+ public:
+  TImplCmdLine() : TObjetInterfacable(true) {}
+  bool ValeurParam(const QString& ANom, QString& AValeur) override { return TCmdLine::ValeurParam(ANom, AValeur); }
+
+ protected:
+  ~TImplCmdLine() override = default;
+};
+
+// Registers TImplCmdLine unless an implementation is registered already.
+void InitialiserModule_CmdLine();
 
 }  // namespace kvo

@@ -6,9 +6,9 @@
 #include "app/base/ChainesRessources.h"
 #include "app/base/EntiteSgml.h"
 #include "app/base/ModulesRessources.h"
-#include "app/base/Traduction.h"
 #include "core/objects/TableTraductions.h"
 #include "core/objects/Trace.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/Encoding.h"
 #include "core/rtl/Format.h"
 

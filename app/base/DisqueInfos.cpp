@@ -149,4 +149,10 @@ bool TDisqueInfos::LeDisqueEstPret(const QString& ALecteurOuPath, bool AEstLecte
   return Owned<TDisqueInfos>(Create<TDisqueInfos>(ALecteurOuPath, AEstLecteur))->LeDisqueEstPret(AMessage);
 }
 
+void InitialiserModule_DisqueInfos() {
+  if (!TSingletonDictionnaireExtensions::GetExtension(IDisqueInfos::IID))
+    TSingletonDictionnaireExtensions::AjouterExtension(IDisqueInfos::IID,
+                                                       static_cast<IDisqueInfos*>(Create<TImplDisqueInfos>()));
+}
+
 }  // namespace kvo

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/objects/I_DisqueInfos.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "core/rtl/Enums.h"
 #include "core/rtl/Object.h"
 
@@ -45,5 +47,23 @@ class TDisqueInfos : public TObject {
 
 // True for the statuses with which the drive can be used.
 bool StatutDisquePret(EDiskStatus AStatut);
+
+// The drive readiness the foundations ask for, over TDisqueInfos.
+class TImplDisqueInfos : public TObjetInterfacable, public IDisqueInfos {
+  KVO_CLASS(TImplDisqueInfos, TObjetInterfacable)
+  KVO_IMPLEMENTS(IDisqueInfos)
+
+ public:
+  TImplDisqueInfos() : TObjetInterfacable(true) {}
+  bool LeDisqueEstPret(const QString& ALecteurOuPath, bool AEstLecteur, QString* AMessage) override {
+    return TDisqueInfos::LeDisqueEstPret(ALecteurOuPath, AEstLecteur, AMessage);
+  }
+
+ protected:
+  ~TImplDisqueInfos() override = default;
+};
+
+// Registers TImplDisqueInfos unless an implementation is registered already.
+void InitialiserModule_DisqueInfos();
 
 }  // namespace kvo

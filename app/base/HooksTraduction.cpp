@@ -7,7 +7,7 @@
 
 #include "app/base/ChainesRessources.h"
 #include "app/base/ModulesRessources.h"
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 
 namespace kvo {
 

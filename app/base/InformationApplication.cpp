@@ -32,10 +32,7 @@ TypeVersion TInformationApplication::GetVersion() { return VersionDuProgramme();
 
 QString TInformationApplication::NumeroVersionEnChaine(const TypeVersion& AVersion, int ANiveau,
                                                        const QString& ALibelleForce) {
-  QString nom = AVersion.NomApplication;
-  if (nom.isEmpty()) nom = ALibelleForce;
-  const QString numeros = TypeVersion::EnChaine(AVersion, false, ANiveau);
-  return nom.isEmpty() ? numeros : nom + QLatin1Char(' ') + numeros;
+  return NumeroVersionEnChaineStandard(AVersion, ANiveau, ALibelleForce);
 }
 
 

@@ -17,7 +17,7 @@
 #include "app/base/ApplicationVarnholt.h"
 #include "app/base/ChainesRessources.h"
 #include "app/base/OuvertureDocument.h"
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/DateTime.h"
 #include "core/rtl/Format.h"
 

@@ -257,4 +257,9 @@ bool RestaurerPlacementFenetre(IFenetrePlacable& AFenetre, TPositionFenetre AMod
   return false;
 }
 
+void InitialiserModule_Registre() {
+  if (!TSingletonDictionnaireExtensions::GetExtension(IRegistre::IID))
+    TSingletonDictionnaireExtensions::AjouterExtension(IRegistre::IID, static_cast<IRegistre*>(Create<TImplRegistre>()));
+}
+
 }  // namespace kvo

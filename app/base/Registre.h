@@ -11,6 +11,8 @@
 #include <optional>
 
 #include "app/base/AccesRegistre.h"
+#include "core/objects/I_Registre.h"
+#include "core/objects/ObjetInterfacable.h"
 #include "core/rtl/Object.h"
 
 namespace kvo {
@@ -63,8 +65,22 @@ QString LireBaseMemorisee(int32_t ANumero);
 // place up to the old occurrence of the path (without regard to case), the
 // first empty value or "Base 20", whose text falls out.
 void MemoriserBase(const QString& APath);
-// The name the foundations use for it.
-inline void AjouterBaseRecente(const QString& ANomFichier) { MemoriserBase(ANomFichier); }
+
+// The recent list the foundations write to (I_Registre.h), over MemoriserBase.
+class TImplRegistre : public TObjetInterfacable, public IRegistre {
+  KVO_CLASS(TImplRegistre, TObjetInterfacable)
+  KVO_IMPLEMENTS(IRegistre)
+
+ public:
+  TImplRegistre() : TObjetInterfacable(true) {}
+  void AjouterBaseRecente(const QString& ANomFichier) override { MemoriserBase(ANomFichier); }
+
+ protected:
+  ~TImplRegistre() override = default;
+};
+
+// Registers TImplRegistre unless an implementation is registered already.
+void InitialiserModule_Registre();
 // The initial file name or mask of an open-base dialog.
 QString CheminBaseParDefaut(const QString& AExtension, const QString& ASousRepertoire, bool AVideSiParDefaut);
 // The decimal value "NombreBasesMemorisees"; when it is missing, or not a

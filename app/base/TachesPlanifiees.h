@@ -8,8 +8,8 @@
 // caught up one by one. A zero period makes the task one-shot.
 #include <QTimer>
 
-#include "app/base/SingletonService.h"
 #include "core/objects/Duree.h"
+#include "core/objects/SingletonService.h"
 #include "core/rtl/DateTime.h"
 
 namespace kvo {

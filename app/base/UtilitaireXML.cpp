@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/Format.h"
 
 namespace kvo {

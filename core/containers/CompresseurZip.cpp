@@ -1,5 +1,8 @@
 #include "core/containers/CompresseurZip.h"
 
+#include "core/objects/DictionnaireExtensions.h"
+#include "core/rtl/Exceptions.h"
+
 namespace kvo {
 
 void TCompresseurZip::AfterConstruction() {
@@ -10,5 +13,11 @@ void TCompresseurZip::AfterConstruction() {
 }
 
 bool TCompresseurZip::AjouterFichierDepuisStream(const QString&, TStream*, bool) { return false; }
+
+TCompresseurZip* CreerCompresseurZip(const QString& ANomFichierZip) {
+  IPtr<IFabriqueCompresseurZip> fabrique = ExtensionDe<IFabriqueCompresseurZip>();
+  if (!fabrique) throw ENotSupportedException(QStringLiteral("Aucun compresseur zip n'est disponible."));
+  return fabrique->CreerCompresseurZip(ANomFichierZip);
+}
 
 }  // namespace kvo

@@ -1,8 +1,12 @@
 #pragma once
 // The zip writer that export and backup code programs against; the writer
-// over the zip library stands in the support tools.
+// over the zip library stands in the support tools, which register its maker
+// in the extension registry at start-up:
+//
+//   Owned<TCompresseurZip> zip(CreerCompresseurZip(nomArchive));
 #include <QString>
 
+#include "core/rtl/Interface.h"
 #include "core/rtl/Object.h"
 
 namespace kvo {
@@ -30,5 +34,14 @@ class TCompresseurZip : public TObject {
  private:
   QString FNomInitial;
 };
+
+KVO_INTERFACE(IFabriqueCompresseurZip, IInterface, "{CCA457DF-DCBA-4A06-A01F-DE65BDCEDEFB}")
+  // A new writer, owned by the caller, naming the archive when given a name.
+  virtual TCompresseurZip* CreerCompresseurZip(const QString& ANomFichierZip) = 0;
+};
+
+// A writer from the registered maker, owned by the caller; ENotSupportedException
+// when no maker is registered.
+TCompresseurZip* CreerCompresseurZip(const QString& ANomFichierZip = {});
 
 }  // namespace kvo

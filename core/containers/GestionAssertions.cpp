@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "app/base/DialogueAssertion.h"
-#include "app/base/OptionsLibrairies.h"
+#include "core/containers/DialogueAssertion.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/rtl/Assertions.h"
 
 namespace kvo {

@@ -1,9 +1,9 @@
 #pragma once
 // Lists and sets of (resource kind, article number) pairs, ordered by kind and
 // then by number, both unsigned.
-#include "app/base/TypeGenreRessource.h"
 #include "core/containers/TemplateEnsemble.h"
 #include "core/containers/TemplateListe.h"
+#include "core/containers/TypeGenreRessource.h"
 
 namespace kvo {
 

@@ -1,5 +1,6 @@
 #include "core/objects/DictionnaireExtensions.h"
 
+#include <utility>
 #include <vector>
 
 namespace kvo {
@@ -85,6 +86,11 @@ void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
 void TSingletonDictionnaireExtensions::ViderExtensions() { Dictionnaire().ViderExtensions(); }
 
 bool TSingletonDictionnaireExtensions::Existe() { return gDictionnaire != nullptr; }
+
+TDictionnaireExtensions* TSingletonDictionnaireExtensions::EchangerDictionnaire(TDictionnaireExtensions* ADictionnaire) {
+  if (ADictionnaire) TClasseFinalisable::AjouterClasse(&StaticClass());
+  return std::exchange(gDictionnaire, ADictionnaire);
+}
 
 void TSingletonDictionnaireExtensions::FinaliserClasse() {
   // Forgotten first: a singleton released here that asks the registry finds a

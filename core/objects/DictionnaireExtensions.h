@@ -61,6 +61,10 @@ class TSingletonDictionnaireExtensions : public TClasseFinalisable {
   static bool Existe();
   // Frees the dictionary, releasing every interface still registered.
   static void FinaliserClasse();
+  // Puts ADictionnaire (nil: none yet) in place of the process-wide
+  // dictionary and answers that one, not freed: a test works on a dictionary
+  // of its own and gives the program's back after.
+  static TDictionnaireExtensions* EchangerDictionnaire(TDictionnaireExtensions* ADictionnaire);
 
  private:
   static TDictionnaireExtensions& Dictionnaire();

@@ -92,6 +92,14 @@ int32_t TCustomFormateurTexte::LireEntier(T& AValeur) {
     LeverConversion(MessageRtl(TMessageRtl::DebordementEntier));
   return r;
 }
+// The widths the inline readers of the header call: defined here only, so
+// instantiated here for each of them.
+template int32_t TCustomFormateurTexte::LireEntier(int8_t&);
+template int32_t TCustomFormateurTexte::LireEntier(int16_t&);
+template int32_t TCustomFormateurTexte::LireEntier(int32_t&);
+template int32_t TCustomFormateurTexte::LireEntier(uint8_t&);
+template int32_t TCustomFormateurTexte::LireEntier(uint16_t&);
+template int32_t TCustomFormateurTexte::LireEntier(uint32_t&);
 
 int32_t TCustomFormateurTexte::WriteExtended(long double AValeur) {
   return EcrireTexte(FloatToStrGeneral(AValeur, 15, FSettings));

@@ -66,6 +66,7 @@ class TCustomFormateurTexte : public TCustomFormatter {
   QString FEntete;
 
  private:
+  // Defined and instantiated for each width in the .cpp.
   template <class T>
   int32_t LireEntier(T& AValeur);
 };

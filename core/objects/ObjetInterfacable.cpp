@@ -173,6 +173,15 @@ bool TClasseFinalisable::EstEnregistree(TClass AClasse) {
                                    gClassesAFinaliser->end();
 }
 
+std::vector<TClass> TClasseFinalisable::EchangerClasses(std::vector<TClass> AClasses) {
+  std::vector<TClass> avant = gClassesAFinaliser ? std::move(*gClassesAFinaliser) : std::vector<TClass>{};
+  if (AClasses.empty())
+    gClassesAFinaliser.reset();
+  else
+    gClassesAFinaliser = std::make_unique<std::vector<TClass>>(std::move(AClasses));
+  return avant;
+}
+
 void TClasseFinalisable::FinaliserClasses() noexcept {
   if (!gClassesAFinaliser) return;
   const std::size_t limite = gClassesAFinaliser->size() + 101;

@@ -148,6 +148,9 @@ class TClasseFinalisable : public TClasseNonInstanciable {
   // Runs the finalisers; stops after N + 101 steps (N = classes listed at the
   // start) so that a finaliser registering classes again cannot loop forever.
   static void FinaliserClasses() noexcept;
+  // Puts AClasses in place of the listed classes and answers those: a test
+  // works on registrations of its own and gives the program's back after.
+  static std::vector<TClass> EchangerClasses(std::vector<TClass> AClasses);
 };
 
 }  // namespace kvo

@@ -6,7 +6,7 @@
 //
 //   objet->SetEstTemporaire(true);       // TSingletonRamasseMiettes::Ajouter
 //   TServicesApplication::Invoquer(TypeGenreService::S_Defaut);   // freed here
-#include "app/base/SingletonService.h"
+#include "core/objects/SingletonService.h"
 
 namespace kvo {
 

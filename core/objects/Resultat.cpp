@@ -1,6 +1,6 @@
 #include "core/objects/Resultat.h"
 
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/Finally.h"
 
 namespace kvo {

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/base/CmdLine.h"
-#include "app/base/InformationApplication.h"
+#include "core/objects/I_CmdLine.h"
+#include "core/objects/I_InformationApplication.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/FichierReseau.h"
 #include "core/persistence/FichierVerrouille.h"
@@ -137,8 +137,10 @@ bool CompacterAvec(const TBibliothequeConversion& ABibliotheque, const QString& 
   }
 }
 
-QString VersionEnChaine(IInformationApplication& AInformation, const TypeVersion& AVersion) {
-  return AInformation.NumeroVersionEnChaine(AVersion, 4, QString());
+// Without application information, the text it would give.
+QString VersionEnChaine(IInformationApplication* AInformation, const TypeVersion& AVersion) {
+  return AInformation ? AInformation->NumeroVersionEnChaine(AVersion, 4, QString())
+                      : NumeroVersionEnChaineStandard(AVersion, 4, QString());
 }
 
 }  // namespace
@@ -154,10 +156,9 @@ QString DossierBibliothequesConversion() {
 
 QString MessageBaseNonCompactee(const TypeVersion& AVersionFichier, const TypeVersion& AVersionApplication) {
   IPtr<IInformationApplication> information = GetInformationApplication();
-  if (!information) information = Create<TInformationApplication>();
   return QStringLiteral("La base n'est pas correctement compactée.") + QStringLiteral("\r\n") +
          Format(QStringLiteral("Veuillez l'enregistrer à nouveau avec %s pour pouvoir l'ouvrir dans %s."),
-                {VersionEnChaine(*information, AVersionFichier), VersionEnChaine(*information, AVersionApplication)});
+                {VersionEnChaine(information.get(), AVersionFichier), VersionEnChaine(information.get(), AVersionApplication)});
 }
 
 void DefinirDossierBibliothequesConversion(std::optional<QString> ADossier) { DossierDefini() = std::move(ADossier); }
@@ -172,7 +173,7 @@ QStringList TCompactageNetBase::BibliothequesCandidates() {
   }
   // The parameter may name another file, but only one of the same folder.
   QString parametre;
-  if (TCmdLine::ValeurParam(QStringLiteral("DllConvBase"), parametre) && QDir::isAbsolutePath(parametre)) {
+  if (ValeurParamCmdLine(QStringLiteral("DllConvBase"), parametre) && QDir::isAbsolutePath(parametre)) {
     const QFileInfo info(parametre);
     const QString reel = info.canonicalFilePath();
     const QString dossierReel = dossier.canonicalPath();
@@ -229,9 +230,10 @@ bool TCompactageNetBase::Compacter(const QString& ANomFichier, TypeProduitVarnho
                                      QStringLiteral("Ouverture impossible"));
     return true;
   }
+  // Without application information the program writes no version (as the
+  // writing version of a base).
   IPtr<IInformationApplication> information = GetInformationApplication();
-  if (!information) information = Create<TInformationApplication>();
-  const QString message = MessageBaseNonCompactee(AVersion, information->GetVersion());
+  const QString message = MessageBaseNonCompactee(AVersion, information ? information->GetVersion() : TypeVersion{});
   throw EExceptionAbandonLecture(TypeCauseAbandonLecture::CommandeSurConversion, message,
                                  QStringLiteral("Ouverture impossible"));
 }

@@ -29,11 +29,11 @@
 #include <optional>
 
 #include "core/objects/ObjetInterfacable.h"
+#include "core/objects/Progression.h"
 #include "core/objects/Type_ProduitVarnholt.h"
 #include "core/objects/Version.h"
 #include "core/rtl/Interface.h"
 #include "core/rtl/Stream.h"
-#include "ui/kit/Progression.h"
 
 namespace kvo {
 

@@ -4,24 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/base/DisqueInfos.h"
-#include "app/base/InformationApplication.h"
-#include "app/base/Traduction.h"
-#include "app/base/Registre.h"
 #include "core/containers/AssociationStringCardinal.h"
 #include "core/containers/AssociationStringObject.h"
-#include "core/objects/Convertisseurs.h"
-#include "core/rtl/Assertions.h"
-#include "core/rtl/Finally.h"
-#include "core/rtl/Format.h"
-#include "core/tables/BaseXi.h"
-#include "core/tables/VerificationTables.h"
+#include "core/containers/CompresseurZip.h"
 #include "core/objects/BinaryFormatter.h"
+#include "core/objects/Convertisseurs.h"
+#include "core/objects/I_DisqueInfos.h"
+#include "core/objects/I_InformationApplication.h"
+#include "core/objects/I_Registre.h"
+#include "core/objects/Traduction.h"
+#include "core/persistence/CommandeModification.h"
 #include "core/persistence/CompactageNetBase.h"
 #include "core/persistence/FichierReseau.h"
-#include "core/containers/CompresseurZip.h"
-#include "core/rtl/StringList.h"
-#include "core/persistence/CommandeModification.h"
 #include "core/persistence/FichiersBase.h"
 #include "core/persistence/NetControleBase.h"
 #include "core/persistence/NetDonnee.h"
@@ -29,6 +23,12 @@
 #include "core/persistence/NetXi.h"
 #include "core/persistence/NotifiantReseau.h"
 #include "core/persistence/ProxiesServicesInvocables.h"
+#include "core/rtl/Assertions.h"
+#include "core/rtl/Finally.h"
+#include "core/rtl/Format.h"
+#include "core/rtl/StringList.h"
+#include "core/tables/BaseXi.h"
+#include "core/tables/VerificationTables.h"
 
 namespace kvo {
 
@@ -825,7 +825,7 @@ IPtr<IErreur> TNetBase::EnregistrerUneCopieSous(const QString& ANomFichierComple
     return TErreur::Creer(QStringLiteral("Appel EnregistrerUneCopieSous avec même fichier que la base source"));
   try {
     QString message;
-    if (!TDisqueInfos::LeDisqueEstPret(ANomFichierComplet, false, &message)) return TErreur::Creer(message);
+    if (!LeDisqueEstPret(ANomFichierComplet, false, &message)) return TErreur::Creer(message);
     IPtr<IErreur> erreur;
     Owned<TNetBase> copie(CreateCopie());
     bool reussite = false;
@@ -1109,7 +1109,7 @@ void TNetBase::ChargerInfosUtilisateurDepuisFichier(uint8_t AGenreUtilisateur, u
 
 void TNetBase::CopierInfosUtilisateurEnMemoireSous(const QString& ANomFichierConfig, IProgression* AProgression) {
   if (AProgression) AProgression->SetChangeTitre(QStringLiteral("Enregistrement des paramètres utilisateurs"));
-  if (!TDisqueInfos::LeDisqueEstPret(ANomFichierConfig, false)) return;
+  if (!LeDisqueEstPret(ANomFichierConfig, false)) return;
   QDir().mkpath(QFileInfo(ANomFichierConfig).absolutePath());
   // Written in memory first, then replacing the file whole: a failure
   // leaves the previous settings as they were.
@@ -1143,9 +1143,9 @@ void TNetBase::SetCompactageBase(IPtr<ICompactageNetBase> ACompactage) { FCompac
 namespace {
 
 QString VersionEnTexte(const TypeVersion& AVersion) {
-  IPtr<IInformationApplication> information = GetInformationApplication();
-  if (!information) information = Create<TInformationApplication>();
-  return information->NumeroVersionEnChaine(AVersion, 4, QString());
+  if (IPtr<IInformationApplication> information = GetInformationApplication())
+    return information->NumeroVersionEnChaine(AVersion, 4, QString());
+  return NumeroVersionEnChaineStandard(AVersion, 4, QString());
 }
 
 // A file of the base that no opening mode could lock: held by another

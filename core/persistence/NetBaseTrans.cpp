@@ -2,17 +2,17 @@
 
 #include <QFileInfo>
 
-#include "app/base/DisqueInfos.h"
-#include "app/base/InformationApplication.h"
-#include "app/base/Traduction.h"
 #include "core/objects/Formatter.h"
-#include "core/rtl/Finally.h"
-#include "core/tables/BaseXi.h"
+#include "core/objects/I_DisqueInfos.h"
+#include "core/objects/I_InformationApplication.h"
+#include "core/objects/Traduction.h"
 #include "core/persistence/CommandeModification.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/NetFichier.h"
 #include "core/persistence/NetParametresBase.h"
 #include "core/persistence/NotifiantReseau.h"
+#include "core/rtl/Finally.h"
+#include "core/tables/BaseXi.h"
 
 namespace kvo {
 
@@ -135,7 +135,7 @@ void TNetBaseTrans::CommitCommandes(std::vector<TCommandeModification*>& AComman
 
 IPtr<IErreur> TNetBaseTrans::EnregistrerBase() {
   QString message;
-  if (!TDisqueInfos::LeDisqueEstPret(FNomBase, false, &message)) throw EExceptionEcritureDisqueNonPret(message);
+  if (!LeDisqueEstPret(FNomBase, false, &message)) throw EExceptionEcritureDisqueNonPret(message);
   IPtr<IErreur> erreur;
   EcrireBase(nullptr, nullptr, nullptr, erreur);
   return erreur;

@@ -7,6 +7,7 @@
 
 #include "core/containers/CompresseurZip.h"
 #include "core/objects/BinaryFormatter.h"
+#include "core/objects/Progression.h"
 #include "core/rtl/Finally.h"
 #include "core/rtl/Format.h"
 #include "core/rtl/LittleEndian.h"
@@ -20,7 +21,6 @@
 #include "core/persistence/NetDonnee.h"
 #include "core/persistence/OrdreReseau.h"
 #include "core/persistence/SqueletteNetFichier.h"
-#include "ui/kit/Progression.h"
 
 namespace kvo {
 

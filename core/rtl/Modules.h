@@ -20,8 +20,8 @@ void InitialiserModules(std::initializer_list<std::span<const TModule>> AListes)
 void FinaliserModules() noexcept;
 bool ModulesInitialises();
 
-// The modules of each library, in start-up order.
+// The modules of the core library; each higher library declares its own list
+// (ModulesApp(), ModulesData()...) and the program runs them in layer order.
 std::span<const TModule> ModulesCore();
-std::span<const TModule> ModulesApp();
 
 }  // namespace kvo

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/base/OptionsLibrairies.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/tables/ReferencementsXi.h"
 #include "core/tables/Xi.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/base/OptionsLibrairies.h"
 #include "core/objects/AttributsType.h"
 #include "core/objects/ChaineCourte.h"
+#include "core/objects/OptionsLibrairies.h"
 
 namespace kvo {
 

@@ -24,9 +24,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/base/SingletonService.h"
 #include "core/objects/ObjetSerialisable.h"
 #include "core/objects/Resultat.h"
+#include "core/objects/SingletonService.h"
 #include "core/objects/Trace.h"
 #include "core/rtl/Enums.h"
 #include "core/rtl/Method.h"

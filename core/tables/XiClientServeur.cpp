@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/OptionsLibrairies.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/tables/ReferencementsXi.h"
 
 namespace kvo {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/base/OptionsLibrairies.h"
+#include "core/objects/OptionsLibrairies.h"
 
 namespace kvo {
 

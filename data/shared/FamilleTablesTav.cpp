@@ -1,6 +1,6 @@
 #include "data/shared/FamilleTablesTav.h"
 
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 
 namespace kvo {
 

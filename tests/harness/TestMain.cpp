@@ -2,6 +2,7 @@
 // initialisation runs before the tests and its finalisation after them.
 #include <gtest/gtest.h>
 
+#include "app/ModulesApp.h"
 #include "app/base/ApplicationQt.h"
 #include "core/rtl/Modules.h"
 #ifdef KVO_MODULES_DATA

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "core/rtl/Stream.h"
+#include "support/ModulesSupport.h"
+#include "tests/core/persistence/ServicesApplicationFactices.h"
 
 using namespace kvo;
 
@@ -44,6 +46,18 @@ class CompresseurAbZipperTest : public ::testing::Test {
   QString Chemin(const QString& ANom) const { return FDossier.filePath(ANom); }
   QTemporaryDir FDossier;
 };
+
+// The foundations make writers through the maker the support modules register.
+TEST_F(CompresseurAbZipperTest, TheSupportModulesRegisterTheMakerOfWriters) {
+  kvotest::TEnregistrementExtension sans(IFabriqueCompresseurZip::IID, nullptr);
+  EXPECT_THROW(Owned<TCompresseurZip> z(CreerCompresseurZip()), ENotSupportedException);
+  for (const TModule& m : ModulesSupport())
+    if (m.Initialiser) m.Initialiser();
+  Owned<TCompresseurZip> z(CreerCompresseurZip(Chemin("copie")));
+  auto* ab = dynamic_cast<TCompresseurAbZipper*>(z.get());
+  ASSERT_TRUE(ab);
+  EXPECT_EQ(ab->NomFichierZip(), Chemin("copie.zip"));
+}
 
 TEST_F(CompresseurAbZipperTest, NamesFilesStreamsAndFilters) {
   Ecrire("donnees/a.kvo", "base A");

@@ -6,7 +6,7 @@
 
 #include "app/base/ApplicationQt.h"
 #include "app/base/ApplicationVarnholt.h"
-#include "app/base/ServicesApplication.h"
+#include "core/objects/ServicesApplication.h"
 
 namespace kvo {
 namespace {

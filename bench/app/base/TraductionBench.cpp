@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/base/DictionnaireTraduction.h"
-#include "app/base/Traduction.h"
 #include "core/objects/TableTraductions.h"
+#include "core/objects/Traduction.h"
 
 using namespace kvo;
 

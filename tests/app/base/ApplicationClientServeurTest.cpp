@@ -12,8 +12,8 @@
 #include "app/base/DictionnaireTraduction.h"
 #include "app/base/JournalEvenements.h"
 #include "app/base/PaysDistribution.h"
-#include "app/base/Traduction.h"
 #include "core/objects/TableTraductions.h"
+#include "core/objects/Traduction.h"
 #include "core/persistence/ListeNetBases.h"
 #include "core/persistence/Persistable.h"
 

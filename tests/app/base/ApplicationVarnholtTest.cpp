@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/base/ServicesApplication.h"
 #include "core/containers/GestionAssertions.h"
+#include "core/objects/ServicesApplication.h"
 
 namespace kvo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/base/GenreFichierExterne.h"
-#include "app/base/TypeGenreRessource.h"
+#include "core/containers/TypeGenreRessource.h"
 #include "core/objects/BinaryFormatter.h"
 #include "core/rtl/Stream.h"
 

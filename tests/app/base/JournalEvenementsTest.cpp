@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/base/OuvertureDocument.h"
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/DateTime.h"
 
 using namespace kvo;

@@ -42,6 +42,14 @@ TEST_F(RegistreTest, RecentBasesMoveDownAndKeepNoDuplicate) {
   EXPECT_EQ(Bases(), QStringList({"/BASES/a.kvo", "/bases/B.kvo"}));
 }
 
+// The foundations reach the list through the implementation the application
+// modules registered at start-up.
+TEST_F(RegistreTest, TheFoundationsRememberBasesThroughTheRegisteredSettings) {
+  MemoriserBase("/bases/A.kvo");
+  AjouterBaseRecente("/bases/B.kvo");
+  EXPECT_EQ(Bases(), QStringList({"/bases/B.kvo", "/bases/A.kvo"}));
+}
+
 TEST_F(RegistreTest, TheTwentyFirstBasePushesTheOldestOut) {
   for (int i = 1; i <= 21; ++i) MemoriserBase(QString("/bases/%1.kvo").arg(i));
   const QStringList b = Bases();

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/Encoding.h"
 
 using namespace kvo;

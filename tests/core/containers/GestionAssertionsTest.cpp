@@ -5,8 +5,8 @@
 #include <deque>
 #include <vector>
 
-#include "app/base/DialogueAssertion.h"
-#include "app/base/OptionsLibrairies.h"
+#include "core/containers/DialogueAssertion.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/rtl/Assertions.h"
 #include "core/rtl/Exceptions.h"
 

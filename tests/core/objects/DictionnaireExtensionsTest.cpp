@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/rtl/Finally.h"
+
 using namespace kvo;
 
 namespace {
@@ -84,7 +86,12 @@ TEST_F(DictionnaireExtensionsTest, RegistrationsAreReleasedWithTheDictionary) {
 }
 
 TEST_F(DictionnaireExtensionsTest, SingletonAccessorsAnswerNilOrRaiseAndFinalisationReleases) {
-  TSingletonDictionnaireExtensions::FinaliserClasse();
+  // The program's registrations are set aside and come back afterwards.
+  TDictionnaireExtensions* programme = TSingletonDictionnaireExtensions::EchangerDictionnaire(nullptr);
+  auto restaurer = Finally([programme] {
+    TSingletonDictionnaireExtensions::FinaliserClasse();
+    TSingletonDictionnaireExtensions::EchangerDictionnaire(programme);
+  });
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Existe());
   EXPECT_FALSE(ExtensionDe<IInfoTest>());  // creates the dictionary only
   EXPECT_TRUE(TSingletonDictionnaireExtensions::Existe());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/rtl/Exceptions.h"
+#include "core/rtl/Finally.h"
 
 using namespace kvo;
 
@@ -213,7 +214,9 @@ const TClassInfo& TSingletonBoucle::Info() {
 }
 
 TEST(ClasseFinalisable, OldestFirstOnceEachWithinTheBound) {
-  TClasseFinalisable::FinaliserClasses();  // start from an empty list
+  // A list of its own: the program's registrations come back afterwards.
+  const std::vector<TClass> programme = TClasseFinalisable::EchangerClasses({});
+  auto restaurer = Finally([&] { TClasseFinalisable::EchangerClasses(programme); });
   gFinalises.clear();
   TClasseFinalisable::AjouterClasse(&kA);
   TClasseFinalisable::AjouterClasse(&kB);

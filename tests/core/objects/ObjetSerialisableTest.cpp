@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/ServicesApplication.h"
 #include "core/objects/BinaryFormatter.h"
 #include "core/objects/RamasseMiettes.h"
 #include "core/objects/Resultat.h"
+#include "core/objects/ServicesApplication.h"
 
 namespace kvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 
 #include <deque>
 #include <functional>
@@ -289,6 +289,29 @@ TEST_F(NetBaseTrans, WithoutRetryAFileWriteFailurePassesOn) {
       Create<TCommandeModificationArticle>(b.FNetXi, nullptr, un, TypeNetCommande::M)};
   EXPECT_THROW(b.FNetBase->CommitCommandes(liste, false, false), EExceptionEcritureFichier);
   EXPECT_TRUE(liste.empty());
+}
+
+// The drive check is the registered one; without one every drive is ready.
+TEST_F(NetBaseTrans, SavingAsksTheRegisteredDriveCheck) {
+  TBaseTrans b(true);
+  const QString nom = QDir::tempPath() + QStringLiteral("/base.ctl");
+  ASSERT_TRUE(b.FNetBase->SetNomBase(nom));
+  auto* disque = Create<TDisqueInfosFactice>();
+  IPtr<IDisqueInfos> garde(disque);
+  {
+    TEnregistrementExtension enregistrement(IDisqueInfos::IID, garde.get());
+    try {
+      b.FNetBase->EnregistrerBase();
+      ADD_FAILURE() << "no exception";
+    } catch (const EExceptionEcritureDisqueNonPret& e) {
+      EXPECT_EQ(e.Message(), QStringLiteral("Le lecteur n'est pas prêt"));
+    }
+    EXPECT_EQ(disque->Demandes.size(), 1);
+  }
+  TEnregistrementExtension sans(IDisqueInfos::IID, nullptr);
+  IPtr<IErreur> e = b.FNetBase->EnregistrerBase();  // on to the write, which this bare base fails
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Erreur écriture base"));
 }
 
 TEST_F(NetBaseTrans, SavingRefusesADiskThatIsNotReady) {

@@ -1,13 +1,14 @@
 #pragma once
 // Stand-ins for the application services a base on disk asks the extension
-// registry for: the application information (the writing version) and the
-// event journals. A registration lasts as long as its guard; the service
-// registered before it, if any, comes back afterwards.
+// registry for: the application information (the writing version), the
+// event journals and the drive check. A registration lasts as long as its
+// guard; the service registered before it, if any, comes back afterwards.
 #include <QString>
 #include <QStringList>
 
-#include "app/base/InformationApplication.h"
 #include "core/objects/DictionnaireExtensions.h"
+#include "core/objects/I_DisqueInfos.h"
+#include "core/objects/I_InformationApplication.h"
 #include "core/objects/ObjetInterfacable.h"
 
 namespace kvotest {
@@ -53,6 +54,21 @@ class TJournauxFactices : public kvo::TObjetInterfacable, public kvo::IJournauxE
   QString NomFichierJournal(kvo::TypeGenreJournalEvenement) override { return {}; }
   void AfficherJournal(kvo::TypeGenreJournalEvenement) override {}
   QStringList Entrees;
+};
+
+// A drive check that refuses every path with one reason; the paths asked.
+class TDisqueInfosFactice : public kvo::TObjetInterfacable, public kvo::IDisqueInfos {
+  KVO_CLASS(TDisqueInfosFactice, kvo::TObjetInterfacable)
+  KVO_IMPLEMENTS(kvo::IDisqueInfos)
+
+ public:
+  TDisqueInfosFactice() : kvo::TObjetInterfacable(true) {}
+  bool LeDisqueEstPret(const QString& ALecteurOuPath, bool, QString* AMessage) override {
+    Demandes << ALecteurOuPath;
+    if (AMessage) *AMessage = QStringLiteral("Le lecteur n'est pas prêt");
+    return false;
+  }
+  QStringList Demandes;
 };
 
 // Registers AService (nil: none) under AIID while it lives.

@@ -279,7 +279,11 @@ TEST(FloatToStr, RoundingAgreesWithTheFullExpansion) {
     const char* c = t;
     for (; c < r.ptr && *c != 'e'; ++c)
       if (*c != '.') chiffres.push_back(*c);
-    int e = std::atoi(c + 1);
+    // The exponent ends the text, which to_chars does not terminate.
+    int e = 0;
+    const char* d = c + 1;
+    if (d < r.ptr && *d == '+') ++d;
+    std::from_chars(d, r.ptr, e);
     const bool haut = chiffres[std::size_t(p)] >= '5';
     chiffres.resize(std::size_t(p));
     if (haut) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/ModulesApp.h"
 #include "core/rtl/Exceptions.h"
 #include "core/rtl/Finally.h"
 #include "core/rtl/Method.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <random>
 
-#include "app/base/OptionsLibrairies.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/rtl/Finally.h"
 #include "core/rtl/Strings.h"
 #include "harness/MessageDe.h"

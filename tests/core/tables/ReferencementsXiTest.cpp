@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/OptionsLibrairies.h"
 #include "core/objects/ObjetInterfacable.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/rtl/Finally.h"
 #include "harness/MessageDe.h"
 #include "tests/core/tables/TableTest.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/OptionsLibrairies.h"
+#include "core/objects/OptionsLibrairies.h"
 #include "core/rtl/Finally.h"
 #include "tests/core/tables/TableTest.h"
 

@@ -1,4 +1,4 @@
-#include "app/base/OptionsLibrairies.h"
+#include "core/objects/OptionsLibrairies.h"
 
 namespace kvo {
 

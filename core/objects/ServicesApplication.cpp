@@ -1,4 +1,4 @@
-#include "app/base/ServicesApplication.h"
+#include "core/objects/ServicesApplication.h"
 
 #include <exception>
 

@@ -15,10 +15,10 @@
 #include <array>
 #include <vector>
 
-#include "app/base/StockageDonnees.h"
 #include "core/objects/MulticastEvent.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "core/objects/Resultat.h"
+#include "core/objects/StockageDonnees.h"
 #include "core/rtl/Enums.h"
 
 namespace kvo {

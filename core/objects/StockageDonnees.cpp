@@ -1,4 +1,4 @@
-#include "app/base/StockageDonnees.h"
+#include "core/objects/StockageDonnees.h"
 
 #include <algorithm>
 

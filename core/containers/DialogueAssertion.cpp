@@ -1,4 +1,4 @@
-#include "app/base/DialogueAssertion.h"
+#include "core/containers/DialogueAssertion.h"
 
 #include <QDebug>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 
 #include <memory>
 #include <mutex>

@@ -1,11 +1,11 @@
-#include "app/base/ServicesApplication.h"
+#include "core/objects/ServicesApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <functional>
 
-#include "app/base/SingletonService.h"
+#include "core/objects/SingletonService.h"
 
 namespace kvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/base/Traduction.h"
+#include "core/objects/Traduction.h"
 
 #include <gtest/gtest.h>
 
-#include "app/base/OptionsLibrairies.h"
-#include "app/base/TypeGenreRessource.h"
+#include "core/containers/TypeGenreRessource.h"
+#include "core/objects/OptionsLibrairies.h"
 
 using namespace kvo;
 

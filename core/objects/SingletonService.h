@@ -18,7 +18,7 @@
 //
 // The readers that only look (GetServiceActif, GetInvoquerUneSeuleFois,
 // Enlever, Chercher) never create the service.
-#include "app/base/ServicesApplication.h"
+#include "core/objects/ServicesApplication.h"
 
 namespace kvo {
 

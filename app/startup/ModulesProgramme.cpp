@@ -1,0 +1,16 @@
+#include "app/startup/ModulesProgramme.h"
+
+#include "app/ModulesApp.h"
+#include "core/rtl/Modules.h"
+#include "data/ModulesData.h"
+#include "support/ModulesSupport.h"
+
+namespace kvo {
+
+void InitialiserModulesProgramme() {
+  InitialiserModules({ModulesCore(), ModulesApp(), ModulesData(), ModulesSupport()});
+}
+
+void FinaliserModulesProgramme() noexcept { FinaliserModules(); }
+
+}  // namespace kvo
