@@ -9,6 +9,7 @@
 //   class TXiX : public TXiAvecArticlesPreExistants<TXiX_Base> { rules, queries };
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "core/containers/EnsembleCardinal.h"
 #include "core/tables/XiClientServeur.h"
@@ -52,6 +53,21 @@ template <class E>
 TypeModeIndexation ModeOrigineCreationPre(E AOrigine, E APremier, E ADernier) {
   return AOrigine >= APremier && AOrigine <= ADernier ? TypeModeIndexation::modeUnique
                                                       : TypeModeIndexation::modeNonIndexe;
+}
+
+// The numbers of the articles whose record satisfies APredicat, walking the
+// creation index (ascending numbers) and reading each record in place.
+template <class T, class P>
+std::vector<uint32_t> NumerosParcoursCreation(TXiClientServeur<T>* ATable, P&& APredicat) {
+  std::vector<uint32_t> r;
+  for (TypeIter<T> it = ATable->IndexCreation()->FromStart(); it.Suivant();)
+    if (APredicat(it.FArticle.Contenu())) r.push_back(it.Numero());
+  return r;
+}
+// The same for the articles whose field AChamp equals AValeur.
+template <class T, class V>
+std::vector<uint32_t> NumerosDeChamp(TXiClientServeur<T>* ATable, V T::*AChamp, const V& AValeur) {
+  return NumerosParcoursCreation(ATable, [&](const T& A) { return A.*AChamp == AValeur; });
 }
 
 // A translatable text of the shared tables: its translation, else the

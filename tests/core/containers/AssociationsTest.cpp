@@ -131,16 +131,17 @@ TEST(Associations, SetsOfBytes) {
 }
 
 namespace {
-// A stand-in for the user base's decoder: the clear login is the bytes up to
+// A stand-in for the user base's cipher: the clear login is the bytes up to
 // the first zero, read as Latin-1.
-QString DecoderPourTest(const TypeLoginCrypte& ALogin) {
+QString DecoderPourTest(std::span<const uint8_t> AOctets) {
   QString s;
-  for (uint8_t o : ALogin) {
+  for (uint8_t o : AOctets) {
     if (!o) break;
     s += QChar(o);
   }
   return s;
 }
+const TChiffrementIdentifiants ChiffrementPourTest{nullptr, &DecoderPourTest};
 
 QString Hexa(const char* AClair) {
   TypeLoginCrypte l{};
@@ -167,7 +168,7 @@ TEST(Associations, HexadecimalLoginsReadStrictly) {
 }
 
 TEST(Associations, LoginKeysInTheOrderOfTheirClearLogins) {
-  const TDecodeurLoginCrypte ancien = DefinirDecodeurLoginsCryptes(&DecoderPourTest);
+  const TChiffrementIdentifiants* ancien = DefinirChiffrementIdentifiants(&ChiffrementPourTest);
   {
     Owned<TAssociationLoginHexaObjet> a(Create<TAssociationLoginHexaObjet>(false, false));
     Owned<TAutre> o(Create<TAutre>());
@@ -177,13 +178,13 @@ TEST(Associations, LoginKeysInTheOrderOfTheirClearLogins) {
     EXPECT_EQ(Cles(*a), (std::vector<QString>{Hexa("Alice"), Hexa("bob"), Hexa("Carl")}));
     EXPECT_EQ(OrdreLoginsCryptes(TypeLoginCrypte{}, TypeLoginCrypte{}), 0);
     // Without the decoder, different logins are ordered by their bytes.
-    DefinirDecodeurLoginsCryptes(nullptr);
+    DefinirChiffrementIdentifiants(nullptr);
     TypeLoginCrypte x{}, y{};
     y[0] = 1;
     EXPECT_EQ(OrdreLoginsCryptes(x, y), -1);
-    DefinirDecodeurLoginsCryptes(&DecoderPourTest);
+    DefinirChiffrementIdentifiants(&ChiffrementPourTest);
     // A key that is not a hexadecimal login raises when it is compared.
     EXPECT_THROW(a->SetValeur(QStringLiteral("bob"), o.get()), EConvertError);
   }
-  DefinirDecodeurLoginsCryptes(ancien);
+  DefinirChiffrementIdentifiants(ancien);
 }

@@ -142,3 +142,42 @@ inline QString IndexDuResultat(const kvo::EResultat& AException) {
 }
 
 }  // namespace kvotest
+
+#include "core/containers/LoginCrypte.h"
+#include "core/rtl/Exceptions.h"
+
+namespace kvotest {
+
+// A reversible cipher of credentials for the tests, installed while it lives:
+// a 16-bit length then the UTF-16 units, each scrambled by a xor.
+class TChiffrementDeTest {
+ public:
+  TChiffrementDeTest() : FAncien(kvo::DefinirChiffrementIdentifiants(&Chiffrement)) {}
+  ~TChiffrementDeTest() { kvo::DefinirChiffrementIdentifiants(FAncien); }
+  TChiffrementDeTest(const TChiffrementDeTest&) = delete;
+  TChiffrementDeTest& operator=(const TChiffrementDeTest&) = delete;
+
+ private:
+  static void Chiffrer(const QString& AClair, std::span<uint8_t> ABuffer) {
+    if (std::size_t(2 + 2 * AClair.size()) > ABuffer.size()) throw kvo::EConvertError(QStringLiteral("trop long"));
+    const uint16_t n = uint16_t(AClair.size()) ^ 0xA55A;
+    ABuffer[0] = uint8_t(n);
+    ABuffer[1] = uint8_t(n >> 8);
+    for (qsizetype i = 0; i < AClair.size(); ++i) {
+      const uint16_t u = AClair[i].unicode() ^ 0x5AA5;
+      ABuffer[std::size_t(2 + 2 * i)] = uint8_t(u);
+      ABuffer[std::size_t(3 + 2 * i)] = uint8_t(u >> 8);
+    }
+  }
+  static QString Dechiffrer(std::span<const uint8_t> ABuffer) {
+    const std::size_t n = uint16_t(ABuffer[0] | ABuffer[1] << 8) ^ 0xA55A;
+    if (2 + 2 * n > ABuffer.size()) return {};
+    QString r;
+    for (std::size_t i = 0; i < n; ++i) r += QChar(uint16_t(ABuffer[2 + 2 * i] | ABuffer[3 + 2 * i] << 8) ^ 0x5AA5);
+    return r;
+  }
+  static inline const kvo::TChiffrementIdentifiants Chiffrement{&Chiffrer, &Dechiffrer};
+  const kvo::TChiffrementIdentifiants* FAncien;
+};
+
+}  // namespace kvotest
