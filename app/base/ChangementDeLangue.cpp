@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +19,7 @@
 #include "app/base/Telechargement.h"
 #include "core/objects/Trace.h"
 #include "core/rtl/Encoding.h"
+#include "core/rtl/Md5.h"
 
 namespace kvo {
 
@@ -263,14 +263,14 @@ QString TChangementDeLangue::CheminModule(const QString& ANomFichier) {
 QString MD5Fichier(const QString& ANomFichier) {
   QFile f(ANomFichier);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash md5(QCryptographicHash::Md5);
+  TCalculMd5 md5;
   for (;;) {
     const QByteArray bloc = f.read(102400);
     if (bloc.isEmpty()) break;
-    md5.addData(bloc);
+    md5.Ajouter(bloc.constData(), std::size_t(bloc.size()));
   }
   if (f.error() != QFileDevice::NoError) return {};
-  return QString::fromLatin1(md5.result().toHex().toUpper());
+  return md5.ResultatHexa();
 }
 
 void FinaliserModule_ChangementDeLangue() {
