@@ -37,9 +37,10 @@ BENCHMARK(ScanDeDossiers)->Unit(benchmark::kMillisecond);
 void Md5DUnFichierDe10Mo(benchmark::State& AState) {
   QTemporaryDir dossier;
   const QByteArray octets(10 * 1024 * 1024, 'k');
-  Owned<TXiFichierExterne> table(TXiFichierExterne::CreerTableIndexee());
+  // The instantiator outlives the table that refers to it.
   Owned<TInstanciateurConfigurationFichierExterneTAV> instanciateur(
       Create<TInstanciateurConfigurationFichierExterneTAV>(nullptr, dossier.path()));
+  Owned<TXiFichierExterne> table(TXiFichierExterne::CreerTableIndexee());
   table->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(instanciateur.get()));
   table->ResetConfiguration({});
   const QString racine = table->GetRepertoireRacinePourGenre(GenreFichierExterneLettreType);
