@@ -225,3 +225,75 @@ TEST(TableCP_SMS, ModelsSentSmsAndGatewayIdentifiers) {
   Owned<TXiSMSEnvoyeTAV> vide(TXiSMSEnvoyeTAV::CreerTableIndexee(types.get()));
   EXPECT_EQ(vide->DateMin(Jour(4)), Jour(4));
 }
+
+namespace {
+
+// The built-in SMS models as their stored table's manager ensures them: each
+// row looked up by recipient, category and label, created when missing; the
+// example only when the stored table brought no article.
+void AssurerSMSPreExistants(TXiSMSTypeTAV* ATable, uint32_t ANombreArticlesInitiaux) {
+  using O = TypeOrigineCreationSMSType;
+  struct Ligne {
+    const char* Libelle;
+    QString Texte;
+    O Origine;
+    CM Categorie;
+    GIM Destinataire;
+    TypeProduitVarnholt Produit;
+  };
+  const QString contacter = QStringLiteral(" Merci de nous contacter au plus vite afin de régulariser ");
+  std::vector<Ligne> lignes = {
+      {"SMS absence", "«Prénom de l'élève» a été absent de l'établissement aujourd'hui." + contacter + "cette absence.",
+       O::OCSMST_Pre_RespAbsenceEleve, CM::CM_Absence, GIM::GIM_Responsable, TypeProduitVarnholt::PVH_QUIRANE},
+      {"SMS absence ouverte",
+       "«Prénom de l'élève» est absent de l'établissement depuis «Début absence»." + contacter + "cette absence.",
+       O::OCSMST_Pre_RespAbsenceEleveOuverte, CM::CM_Absence, GIM::GIM_Responsable, TypeProduitVarnholt::PVH_QUIRANE},
+      {"SMS cours manqué",
+       "«Prénom de l'élève» a été absent «Horaires absence» au cours de «Matière cours»." + contacter + "cette absence.",
+       O::OCSMST_Pre_RespCoursManqueEleve, CM::CM_Absence, GIM::GIM_Responsable, TypeProduitVarnholt::PVH_QUIRANE},
+      {"SMS retard", "«Prénom de l'élève» a été en retard en cours aujourd'hui." + contacter + "ce retard.",
+       O::OCSMST_Pre_RespRetardEleve, CM::CM_Retard, GIM::GIM_Responsable, TypeProduitVarnholt::PVH_QUIRANE}};
+  if (ANombreArticlesInitiaux == 0)
+    lignes.push_back({"Bonne rentrée", "«Civilité et nom du professeur»\r\nJe vous souhaite une bonne rentrée !",
+                      O::OCSMST_Expl_ProfBonneRentree, CM::CM_Divers, GIM::GIM_Professeur, TypeProduitVarnholt::PVH_KVO});
+  for (const Ligne& l : lignes) {
+    const QString libelle = QString::fromUtf8(l.Libelle);
+    bool trouve = false;
+    for (uint32_t n : ATable->NumerosArticlesGenreDestinataireEtCategorie(l.Destinataire, l.Categorie))
+      trouve = trouve || ATable->Get(n).Libelle == libelle;
+    if (trouve) continue;
+    TypeSMSType s = ATable->NouvelArticle();
+    s._OrigineCreation = int32_t(l.Origine);
+    s._GenreDestinataire = GenreIndividuMessageEnEntier(l.Destinataire);
+    s._Categorie = CategorieMessageEnEntier(l.Categorie);
+    s.Libelle = libelle;
+    s.Texte = l.Texte;
+    s.ProduitsUtilisateurs.Inclure(l.Produit);
+    TypeOptionsVisibiliteMessage options;
+    if (l.Origine != O::OCSMST_Expl_ProfBonneRentree) options.Inclure(TypeOptionVisibiliteMessage::OVM_Eleves);
+    options.Inclure(TypeOptionVisibiliteMessage::OVM_VS);
+    s._OptionsVisibilite = OptionsVisibiliteMessageEnEntier(options);
+    Creer(ATable, s);  // a refusal is ignored
+  }
+}
+
+}  // namespace
+
+TEST(TableCP_SMS, BuiltInModelsAreEnsuredAndKeepTheirContent) {
+  Owned<TXiSMSTypeTAV> types(TXiSMSTypeTAV::CreerTableIndexee());
+  AssurerSMSPreExistants(types.get(), 0);
+  EXPECT_EQ(types->NombreArticles(), 5u);
+  const uint32_t exemple = types->NumeroArticleDeDestinataireEtLibelle(int32_t(GIM::GIM_Professeur), "Bonne rentrée");
+  ASSERT_NE(exemple, 0u);
+  EXPECT_TRUE(types->Get(exemple).Texte.contains("\r\n"));
+  EXPECT_TRUE(types->Get(exemple).ProduitsUtilisateurs.Contient(TypeProduitVarnholt::PVH_KVO));
+  types->DetruireCS(exemple);  // every model may go, the built-in ones too
+  TypeSMSType retard = types->Get(4);
+  retard.Texte = "Modifié";
+  types->ModifierCS(4, retard);
+  AssurerSMSPreExistants(types.get(), 4);
+  EXPECT_EQ(types->NombreArticles(), 4u);  // no example once the base had articles
+  EXPECT_EQ(types->Get(4).Texte, "Modifié");
+  EXPECT_EQ(TXiSMSTypeTAV::Categorie(types->Get(1)), CM::CM_Absence);
+  EXPECT_EQ(types->Get(1)._OptionsVisibilite, 4 + 32);
+}
