@@ -139,6 +139,9 @@ struct TypeImageXi {
   uint32_t NBDemandesTransaction = 0;               // pending levels around this one
   uint32_t FNombreArticles = 0;
   uint32_t FCompteurIdent = 0;
+  // What a table keeps besides its articles (standard roles, built-in
+  // numbers), saved and restored by the table's own overrides.
+  std::vector<uint32_t> FEtatTable;
 };
 
 using TFabriqueIndexCreation = TIndexCreation_* (*)(TXi* ATable);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/containers/EnsembleCardinal.h"
+#include "core/rtl/Strings.h"
 #include "core/tables/XiClientServeur.h"
 
 // KVO_RECORD of an article record, naming the unit that declares it: the
@@ -68,6 +69,19 @@ std::vector<uint32_t> NumerosParcoursCreation(TXiClientServeur<T>* ATable, P&& A
 template <class T, class V>
 std::vector<uint32_t> NumerosDeChamp(TXiClientServeur<T>* ATable, V T::*AChamp, const V& AValeur) {
   return NumerosParcoursCreation(ATable, [&](const T& A) { return A.*AChamp == AValeur; });
+}
+
+// The search "with accents" of names and codes: the cursor starts at the
+// mask (which holds the ASCII form of ATexte, VersAscii7) and only the first
+// article reached counts, when its text (ATexteDe) equals ATexte, both
+// trimmed, ignoring case and accents; 0 otherwise.
+template <class T, class Lecteur>
+uint32_t TrouverPremierSansCasseNiAccents(TIndexComparaison<T>* AIndex, const T& AMasque, const QString& ATexte,
+                                          Lecteur ATexteDe) {
+  TypeIter<T> it = AIndex->InitSearch(AMasque);
+  if (!it.Suivant()) return 0;
+  return ComparerChainesSansCasseNiAccents(Trim(ATexteDe(it.FArticle.Contenu())), Trim(ATexte)) == 0 ? it.Numero()
+                                                                                                      : 0;
 }
 
 // A translatable text of the shared tables: its translation, else the
