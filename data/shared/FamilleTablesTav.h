@@ -72,9 +72,9 @@ std::vector<uint32_t> NumerosDeChamp(TXiClientServeur<T>* ATable, V T::*AChamp, 
 }
 
 // The search "with accents" of names and codes: the cursor starts at the
-// mask (which holds the ASCII form of ATexte, VersAscii7) and only the first
-// article reached counts, when its text (ATexteDe) equals ATexte, both
-// trimmed, ignoring case and accents; 0 otherwise.
+// mask (which holds CleAscii7(ATexte)) and only the first article reached
+// counts, when its text (ATexteDe) equals ATexte, both trimmed, ignoring case
+// and accents; 0 otherwise.
 template <class T, class Lecteur>
 uint32_t TrouverPremierSansCasseNiAccents(TIndexComparaison<T>* AIndex, const T& AMasque, const QString& ATexte,
                                           Lecteur ATexteDe) {
@@ -91,5 +91,9 @@ QString TexteTraduisible(const char* ACle, const char* ATexte);
 // The ASCII form of a text: letters lose their accents, any other character
 // beyond ASCII becomes "?".
 QString VersAscii7(const QString& ATexte);
+// The key a search "with accents" starts from: the trimmed ASCII form, so
+// that surrounding blanks, which the comparison ignores, do not move the
+// cursor away from the article they surround.
+inline QString CleAscii7(const QString& ATexte) { return VersAscii7(Trim(ATexte)); }
 
 }  // namespace kvo

@@ -37,7 +37,7 @@ uint32_t TXiEtiquetteCours::NumeroEtiquetteStdDOrigine(TypeOrigineCreationEtique
 uint32_t TXiEtiquetteCours::TrouverNumeroDeRaison(const QString& ARaison, bool AAuxAccentsPre) {
   if (!AAuxAccentsPre) return NumeroArticleDeRaison(ARaison);
   TypeEtiquetteCours m{};
-  m.Raison = VersAscii7(ARaison);
+  m.Raison = CleAscii7(ARaison);
   return TrouverPremierSansCasseNiAccents(FIndexParRaison, m, ARaison,
                                           [](const TypeEtiquetteCours& A) { return A.Raison; });
 }
