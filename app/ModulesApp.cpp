@@ -13,6 +13,9 @@
 #include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
 #include "app/base/TraceProtocole.h"
+#include "app/services/ProxyAutoServiceInvocable.h"
+#include "app/services/ServiceGestionProxies.h"
+#include "app/services/ServiceInvocable.h"
 #include "app/users/NetFormatterBaseUtilisateurs.h"
 #include "core/persistence/Persistable.h"
 
@@ -32,6 +35,10 @@ std::span<const TModule> ModulesApp() {
       {"CmdLine", &InitialiserModule_CmdLine, nullptr},
       {"ModeCommitApplication", &InitialiserModule_ModeCommitApplication, nullptr},
       {"ChangementDeLangue", nullptr, &FinaliserModule_ChangementDeLangue},
+      {"SerialisateursParametres", &InitialiserModule_SerialisateursParametres, nullptr},
+      {"ProxyGeneriqueServiceInvocable", &InitialiserModule_ProxyGeneriqueServiceInvocable, nullptr},
+      {"ProxyAutoServiceInvocable", &InitialiserModule_ProxyAutoServiceInvocable, nullptr},
+      {"ServiceInvocable", &InitialiserModule_ServiceInvocable, nullptr},
   };
   return modules;
 }

@@ -117,7 +117,7 @@ KVO_INTERFACE(IFormatter, IFormatterTypesSimples, "{C69B3581-A8CD-40B4-A22A-2E1B
 };
 
 // Objects named by deserialised data (a stored unit a command refers to).
-KVO_INTERFACE(IContexteSerialisation, IInterface, "{0D5A3C07-3F5E-4D0B-9C1E-6A8E2B1F4C71}")
+KVO_INTERFACE(IContexteSerialisation, IInterface, "{665A926C-FCCC-4A68-93AB-744271BB08A1}")
   virtual TObject* GetObjetConnu(const QString& ANom) = 0;
   virtual void SetObjetConnu(const QString& ANom, TObject* AObjet) = 0;
   virtual IPtr<IInterface> GetInterfaceConnue(const QString& ANom) = 0;

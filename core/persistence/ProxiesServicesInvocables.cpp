@@ -6,16 +6,6 @@ namespace kvo {
 
 // --- TProxyServiceInvocable
 
-void TProxyServiceInvocable::InvoquerDistant(const QString& AMethode, TStream* AParametres,
-                                             IPtr<IResultat>& AResultat) {
-  AResultat = nullptr;
-  if (!FInvocateur) {
-    AResultat = TErreur::Creer(Format("Aucun invocateur pour le service %s", {GUIDToString(FService)}));
-    return;
-  }
-  FInvocateur->InvoquerService(FService, AMethode, AParametres, AResultat);
-}
-
 void TProxyServiceInvocable::SerialiserTraceInvocation(IFormatter* AFormatter, TFormatSerialisation) {
   AFormatter->WriteStartingBlock(QStringLiteral("Classe"));
   AFormatter->WriteString(ClassName());

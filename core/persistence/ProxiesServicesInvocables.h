@@ -15,10 +15,13 @@
 
 namespace kvo {
 
-// Forwards the calls of a proxy to a service of another process.
+// Carries a packed call to a service of another process: the stream holds the
+// inputs on the way in and is replaced by the outputs on the way back.
 KVO_INTERFACE(IInvocateurService, IInterface, "{CE9E0713-0EB7-4B55-BEE5-1635DC1EADD8}")
-  virtual void InvoquerService(const TGUID& AService, const QString& AMethode, TStream* AParametres,
-                               IPtr<IResultat>& AResultat) = 0;
+  virtual void InvoquerService(const TGUID& AService, int32_t AIndiceMethode, int32_t AAutorisationsSpeciales,
+                               TStream* ADonnees) = 0;
+  // The context of the formatters of the calls it carries (nil: none).
+  virtual IPtr<IContexteSerialisation> GetContexteSerialisation() = 0;
 };
 
 KVO_INTERFACE(IProxyServiceInvocable, IInterface, "{B670E164-117C-42AD-A167-7BED7ED77EDA}")
@@ -30,7 +33,10 @@ KVO_INTERFACE(IProxyServiceInvocable, IInterface, "{B670E164-117C-42AD-A167-7BED
   virtual void SetVisibilite(int32_t AVisibilite) = 0;
   virtual IPtr<IInvocateurService> GetInvocateur() = 0;
   virtual void SetInvocateur(IInvocateurService* AInvocateur) = 0;
-  virtual void InvoquerLocalement(const QString& AMethode, TStream* AParametres, IPtr<IResultat>& AResultat) = 0;
+  // A call that came packed in ADonnees, made on the implementation; the
+  // outputs replace the inputs in the same stream.
+  virtual void InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexteSerialisation,
+                                  TStream* ADonnees) = 0;
 };
 
 // Always detached, whatever ADetacher says: a proxy lives as long as a
@@ -52,9 +58,6 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   void SetVisibilite(int32_t AVisibilite) override { FVisibilite = AVisibilite; }
   IPtr<IInvocateurService> GetInvocateur() override { return FInvocateur; }
   void SetInvocateur(IInvocateurService* AInvocateur) override { FInvocateur = AInvocateur; }
-
-  // A call forwarded to the invoker; without one, an error result.
-  void InvoquerDistant(const QString& AMethode, TStream* AParametres, IPtr<IResultat>& AResultat);
 
   // What the trace of an invocation shows: the proxy's class, then the service.
   void SerialiserTraceInvocation(IFormatter* AFormatter, TFormatSerialisation AFormat) override;

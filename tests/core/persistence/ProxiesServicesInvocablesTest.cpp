@@ -15,7 +15,7 @@ class TProxyTest : public TProxyServiceInvocable {
 
  public:
   explicit TProxyTest(bool ADetacher = true) : TProxyServiceInvocable(ADetacher) {}
-  void InvoquerLocalement(const QString&, TStream*, IPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+  void InvoquerLocalement(int32_t, IContexteSerialisation*, TStream*) override {}
 };
 
 // A stand-in service implementation.
@@ -65,11 +65,6 @@ TEST_F(ProxiesTest, ServiceWithoutImplementationIsTheProxy) {
   IPtr<IInterface> s;
   Liste->GetService(cServiceB, s);
   EXPECT_TRUE(MemeObjet(s.get(), p.get()));
-  // and a call through it, with no invoker, is an error, not a crash
-  IPtr<IResultat> r;
-  dynamic_cast<TProxyServiceInvocable*>(p.get())->InvoquerDistant(QStringLiteral("Lire"), nullptr, r);
-  ASSERT_TRUE(r);
-  EXPECT_TRUE(r->GetEstUneErreur());
 }
 
 TEST_F(ProxiesTest, TableauProxiesFiltersOnTheMask) {
