@@ -138,7 +138,9 @@ TInfoParametreServiceInvocable* TProxyAutoServiceInvocable::Parametre(const QStr
 
 void TProxyAutoServiceInvocable::DeclarerParametreNumeroArticle(const QString& ANomMethode, const QString& AChemin,
                                                                 TXiClientServeur_* ATable) {
-  Parametre(ANomMethode, AChemin)->FSerialisateur = TSerialisateurNumeroArticle::Creer(ATable);
+  // Found before the serialiser is made: a wrong path leaves nothing behind.
+  TInfoParametreServiceInvocable* p = Parametre(ANomMethode, AChemin);
+  p->FSerialisateur = TSerialisateurNumeroArticle::Creer(ATable);
 }
 
 void TProxyAutoServiceInvocable::DeclarerParametreNumeroEtGenreArticle(const QString& ANomMethode,

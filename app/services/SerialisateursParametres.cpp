@@ -562,8 +562,7 @@ void TSerialisateurNumeroEtGenreArticle::DeserialiserTout(IFormatter* AFormatter
 }
 
 void TSerialisateurNumeroEtGenreArticle::EcrireDescription(IFormatter* AFormatter) {
-  EcrireBloc(AFormatter, QStringLiteral("InfoParametreGenre"),
-             FInfoParametreGenre ? FInfoParametreGenre->FNom : FNomCompletParametreGenre);
+  EcrireBloc(AFormatter, QStringLiteral("InfoParametreGenre"), FNomCompletParametreGenre);
   AFormatter->WriteStartingBlock(QStringLiteral("Tables"));
   for (TXiClientServeur_* t : FTables)
     EcrireBloc(AFormatter, QStringLiteral("Table"), t ? NomTableStockee(t) : QStringLiteral("NIL"));
