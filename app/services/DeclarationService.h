@@ -154,21 +154,49 @@ struct TValeurs<QString> {
   }
 };
 
+// Elements held as bytes come packed, one block for the whole array.
 template <class E>
 struct TValeurs<std::vector<E>> {
+  static constexpr bool Brut = (std::is_arithmetic_v<E> && !std::is_same_v<E, bool> && !std::is_same_v<E, long double>) ||
+                               std::is_enum_v<E>;
   static const TTypeParametre* Type() {
     static const TTypeParametre t{TTypeKind::tkDynArray, 4, true, nullptr, TValeurs<E>::Type()};
     return &t;
   }
   static void VersValeur(const std::vector<E>& A, TValeurParametre& V, bool AServeur) {
-    auto& l = V.Comme<TValeurParametre::TListe>();
-    l.clear();
-    l.resize(A.size());
-    for (std::size_t i = 0; i < A.size(); ++i) TValeurs<E>::VersValeur(A[i], l[i], AServeur);
+    if constexpr (Brut) {
+      auto& o = V.Comme<TValeurParametre::TOctets>();
+      o.resize(qsizetype(A.size() * sizeof(E)));
+      if (!A.empty()) std::memcpy(o.data(), A.data(), A.size() * sizeof(E));
+    } else {
+      auto& l = V.Comme<TValeurParametre::TListe>();
+      l.clear();
+      l.resize(A.size());
+      for (std::size_t i = 0; i < A.size(); ++i) TValeurs<E>::VersValeur(A[i], l[i], AServeur);
+    }
   }
   static void DepuisValeur(TValeurParametre& V, std::vector<E>& A, bool AServeur) {
     A.clear();
     if (V.EstVide()) return;
+    if (const auto* o = V.Si<TValeurParametre::TOctets>()) {
+      const int32_t taille = TValeurs<E>::Type()->Taille;
+      if (taille <= 0 || o->size() % taille != 0) LeverValeurIncorrecte("DynArray");
+      A.resize(std::size_t(o->size() / taille));
+      if constexpr (Brut) {
+        static_assert(sizeof(E) <= 8);
+        if (taille != int32_t(sizeof(E))) LeverValeurIncorrecte("DynArray");
+        if (!A.empty()) std::memcpy(A.data(), o->data(), std::size_t(o->size()));
+      } else {
+        TValeurParametre element;
+        auto& octets = element.Comme<TValeurParametre::TOctets>();
+        octets.resize(taille);
+        for (std::size_t i = 0; i < A.size(); ++i) {
+          std::memcpy(octets.data(), o->data() + qsizetype(i) * taille, std::size_t(taille));
+          TValeurs<E>::DepuisValeur(element, A[i], AServeur);
+        }
+      }
+      return;
+    }
     auto* l = V.Si<TValeurParametre::TListe>();
     if (!l) LeverValeurIncorrecte("DynArray");
     A.resize(l->size());

@@ -1,5 +1,7 @@
 #include "app/services/SerialisateursParametres.h"
 
+#include <cstring>
+
 #include "core/persistence/NetXi.h"
 #include "core/rtl/Format.h"
 #include "core/rtl/LittleEndian.h"
@@ -347,8 +349,45 @@ void TSerialisateurParametreTableau::EcrireDescription(IFormatter* AFormatter) {
   AFormatter->WriteEndingBlock();
 }
 
+namespace {
+
+// The bytes of one value of the elements, -1 when they are not bytes.
+int32_t TailleBruteElements(TInfoParametreServiceInvocable* AElements) {
+  auto* s = dynamic_cast<TSerialisateurParametre*>(AElements->FSerialisateur.get());
+  return s ? s->TailleBrute() : -1;
+}
+
+// The binary formatter itself writes raw elements as one block: the same
+// bytes as one write per byte. Any other formatter gets them byte by byte.
+TBinaryFormatter* FormateurBinaireBrut(TInfoParametreServiceInvocable* AElements, IFormatter* AFormateur) {
+  auto* s = dynamic_cast<TObject*>(AElements->FSerialisateur.get());
+  if (!s || &s->ClassType() != &TSerialisateurParametreRaw::StaticClass()) return nullptr;
+  auto* f = dynamic_cast<TBinaryFormatter*>(AFormateur);
+  return f && &f->ClassType() == &TBinaryFormatter::StaticClass() ? f : nullptr;
+}
+
+}  // namespace
+
 void TSerialisateurParametreTableauDynamique::ConteneurVersFormateur(TConteneurParametre* AConteneur,
                                                                      IFormatter* AFormateur, bool) {
+  if (const TOctets* o = AConteneur->FValeur.Si<TOctets>()) {
+    const int32_t taille = TailleBruteElements(FSousParametreElements.get());
+    if (taille <= 0 || o->size() % taille != 0) LeverFormeIncorrecte(AConteneur->Nom(), "un tableau");
+    const int32_t n = int32_t(o->size() / taille);
+    VerifierEcriture(AFormateur->WriteInteger(n));
+    if (TBinaryFormatter* f = FormateurBinaireBrut(FSousParametreElements.get(), AFormateur)) {
+      VerifierEcriture(f->WriteBuffer(o->data(), int32_t(o->size())));
+      return;
+    }
+    TValeurParametre element;
+    TOctets& octets = element.Comme<TOctets>();
+    octets.resize(taille);
+    for (int32_t i = 0; i < n; ++i) {
+      std::memcpy(octets.data(), o->data() + qsizetype(i) * taille, std::size_t(taille));
+      EcrireElement(AConteneur, element, AFormateur);
+    }
+    return;
+  }
   const TListe* l = AConteneur->FValeur.Si<TListe>();
   if (!l && !AConteneur->FValeur.EstVide()) LeverFormeIncorrecte(AConteneur->Nom(), "un tableau");
   VerifierEcriture(AFormateur->WriteInteger(l ? int32_t(l->size()) : 0));
@@ -363,6 +402,26 @@ void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(TConteneurP
   // Every element takes at least a byte: a count beyond what is left is a
   // reader out of step, refused before anything is allocated.
   VerifierRestant(AFormateur, n);
+  const int32_t taille = TailleBruteElements(FSousParametreElements.get());
+  if (taille > 0) {
+    VerifierRestant(AFormateur, int64_t(n) * taille);
+    TOctets octets;
+    if (TBinaryFormatter* f = FormateurBinaireBrut(FSousParametreElements.get(), AFormateur)) {
+      octets.resize(qsizetype(n) * taille);
+      Verifier(f->ReadBuffer(octets.data(), int32_t(octets.size())));
+    } else {
+      octets.reserve(qsizetype(n) * taille);
+      TValeurParametre element;
+      for (int32_t i = 0; i < n; ++i) {
+        LireElement(AConteneur, element, AFormateur);
+        const TOctets* e = element.Si<TOctets>();
+        if (!e || e->size() != taille) LeverFormeIncorrecte(AConteneur->Nom(), "un tableau");
+        octets.append(e->data(), e->size());
+      }
+    }
+    AConteneur->FValeur.Comme<TOctets>() = std::move(octets);
+    return;
+  }
   TListe l;
   l.reserve(std::size_t(n));
   for (int32_t i = 0; i < n; ++i) LireElement(AConteneur, l.emplace_back(), AFormateur);

@@ -40,6 +40,10 @@ class TSerialisateurParametre : public TObjetSerialisable,
 
   // "Classe", then the serialiser's own blocks.
   void SerialiserTraceInvocation(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
+  // The size of a value held as its bytes (raw kinds, Cardinals), -1 for
+  // the others. The elements of a dynamic array of such values are held
+  // packed, one block of bytes for the whole array.
+  virtual int32_t TailleBrute() { return -1; }
   void DeserialiserTraceInvocation(IFormatter*, TFormatSerialisation) override {}
 
  protected:
@@ -58,6 +62,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
   void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
   int32_t TailleMemoire() override { return FTaille; }
+  int32_t TailleBrute() override { return FTaille; }
   void SerialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
 
@@ -188,6 +193,9 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre {
   Owned<TInfoParametreServiceInvocable> FSousParametreElements;
 };
 
+// Elements held as bytes travel packed: raw elements through the binary
+// formatter in one block (the bytes of one write per byte), the others
+// element by element.
 class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau {
   KVO_CLASS_SERIALISABLE(TSerialisateurParametreTableauDynamique, TSerialisateurParametreTableau)
 
@@ -234,6 +242,7 @@ class TSerialisateurParametreCardinal : public TSerialisateurParametre {
   void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
   void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
   int32_t TailleMemoire() override { return 4; }
+  int32_t TailleBrute() override { return 4; }
 
   // The Cardinal a container holds (0 when empty) and its setter.
   static uint32_t Valeur(const TConteneurParametre* AConteneur);

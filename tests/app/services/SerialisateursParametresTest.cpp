@@ -181,3 +181,22 @@ TEST(SerialisateursParametres, SerialisedFormsAndDescriptionsReadBack) {
   EXPECT_EQ(s->InfoParametreGenre(), methode->Parametres()->InfoDeNom(QStringLiteral("ADesignation.Genre")));
   EXPECT_EQ(s->Tables(), (std::vector<TXiClientServeur_*>{b.Table(), nullptr}));
 }
+
+TEST(SerialisateursParametres, RawValuesAreOneByteWriteEach) {
+  // through a formatter that sizes every write, each byte of a raw value
+  // (here the elements of a dynamic array) is a write of its own
+  TParametre p = TParametre::De<TCardinalDynArray>();
+  TGestionnaireConteneurs g;
+  TConteneurParametre* c = g.GetOrCreate(p.Info.get());
+  TValeurs<TCardinalDynArray>::VersValeur({0x0201}, c->FValeur, false);
+  Owned<TMemoryStream> flux(Create<TMemoryStream>());
+  Owned<TBinaryFormatterWithSize> f(Create<TBinaryFormatterWithSize>(flux.get(), false, true));
+  p.Info->Serialisateur()->ConteneurVersFormateur(c, f.get(), false);
+  EXPECT_EQ(flux->Bytes(), DepuisHex("04000000 01000000  01000000 01  01000000 02  01000000 00  01000000 00"));
+  flux->SetPosition(0);
+  c->FValeur.Vider();
+  p.Info->Serialisateur()->FormateurVersConteneur(c, f.get(), false);
+  TCardinalDynArray lu;
+  TValeurs<TCardinalDynArray>::DepuisValeur(c->FValeur, lu, false);
+  EXPECT_EQ(lu, TCardinalDynArray{0x0201});
+}
