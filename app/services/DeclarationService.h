@@ -5,11 +5,12 @@
 // in exclusive mode; | KVO_SAFECALL for the safecall convention) and its
 // parameters as (flag, type, name), the flag being val, const, var, out or
 // adresse (the address flag: in and out by value). A type holding a comma
-// is given an alias first.
+// is given an alias first. The list is one macro, its lines joined by
+// backslashes (left out here):
 //
-//   #define IServiceSalles_METHODES(M)                                                        \
-//     M(IPtr<IResultat>, Creer, 0, (const, QString, ANom), (out, uint32_t, ANumeroCree))       \
-//     M(IPtr<IResultat>, SupprimerTableau, 0, (const, TCardinalDynArray, ATableauSalles))      \
+//   #define IServiceSalles_METHODES(M)
+//     M(IPtr<IResultat>, Creer, 0, (const, QString, ANom), (out, uint32_t, ANumeroCree))
+//     M(IPtr<IResultat>, SupprimerTableau, 0, (const, TCardinalDynArray, ATableauSalles))
 //     M(void, Recalculer, 4)
 //   KVO_SERVICE(IServiceSalles, IInvokable, "{5C1F...}")
 //
