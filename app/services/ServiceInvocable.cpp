@@ -45,6 +45,8 @@ void TServicesBase::DeclencherExceptionArticleParDefaut(TXiClientServeur_* ATabl
   IPtr<IPersistanceXi> persistance = ATable ? ATable->GetPersistance() : IPtr<IPersistanceXi>();
   IPtr<IResultat> r(Create<TResultatBaseArticleParDefaut>(dynamic_cast<TObject*>(persistance.get()), ATable));
   r->DeclencherException();
+  // A result always raises; the compiler cannot see it through the interface.
+  throw EResultat(r);
 }
 
 // --- TServicesBaseTransactionnel
