@@ -129,6 +129,33 @@ QString EncoderEntitesSgml(const QString& AChaine, bool AAvecGuillemets) {
 }
 
 QString DecoderEntites(const QString& AChaine, const TEntitesSgml* AEntites, bool AGarderAscii) {
+  if (!AChaine.contains(u'&')) return AChaine;
+  if (!AGarderAscii) {
+    // One pass: each entity, named or numeric, becomes its character; the
+    // errors are those of the two steps, met in the same order.
+    QString r;
+    r.reserve(AChaine.size());
+    qsizetype i = 0;
+    for (;;) {
+      const qsizetype et = AChaine.indexOf(u'&', i);
+      if (et < 0) break;
+      r += QStringView(AChaine).mid(i, et - i);
+      const qsizetype pv = AChaine.indexOf(u';', et);
+      if (pv < 0) ErreurNonTerminee(AChaine, et);
+      if (et + 1 < AChaine.size() && AChaine[et + 1] == u'#') {
+        r += QChar(CodeNumerique(AChaine, et, pv));
+      } else {
+        const QString entite = AChaine.mid(et, pv - et + 1);
+        uint32_t code;
+        if (!AEntites->CodeDeLEntite(entite, code))
+          throw EConvertError(Format(ChaineRessource(TChaineRessource::EntiteSgml_SEntiteInconnue), {entite}));
+        r += QChar(char16_t(code));
+      }
+      i = pv + 1;
+    }
+    r += QStringView(AChaine).mid(i);
+    return r;
+  }
   const QString codes = AEntites->RemplacerNomsEntitesParCodes(AChaine);
   QString r;
   r.reserve(codes.size());
@@ -139,12 +166,12 @@ QString DecoderEntites(const QString& AChaine, const TEntitesSgml* AEntites, boo
     const qsizetype pv = codes.indexOf(u';', et);  // checked by the first step
     r += QStringView(codes).mid(i, et - i);
     const char16_t code = CodeNumerique(codes, et, pv);
-    if (AGarderAscii && code < 128) r += QStringView(codes).mid(et, pv - et + 1);
+    if (code < 128) r += QStringView(codes).mid(et, pv - et + 1);
     else r += QChar(code);
     i = pv + 1;
   }
   r += QStringView(codes).mid(i);
-  return AGarderAscii ? AEntites->RemplacerCodesEntitesParNoms(r) : r;
+  return AEntites->RemplacerCodesEntitesParNoms(r);
 }
 
 QString EncoderEntitesNonRepresentables(const QString& AChaine, const TEncodage& AEncodage,
@@ -177,11 +204,27 @@ QString RemplacerFinsDeLigneParBr(const QString& AChaine) {
 }
 
 QString NormaliserFinsDeLigne(const QString& AChaine, TypeFinDeLigne AGenre) {
-  if (!AChaine.contains(u'\r') && !AChaine.contains(u'\n')) return AChaine;
-  QString r = AChaine;
-  r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  r.replace(u'\r', u'\n');
-  if (AGenre != TypeFinDeLigne::FDL_LF) r.replace(QStringLiteral("\n"), SeparateurDeLigne(AGenre));
+  const qsizetype premiere = [&] {
+    for (qsizetype i = 0; i < AChaine.size(); ++i)
+      if (AChaine[i] == u'\r' || AChaine[i] == u'\n') return i;
+    return qsizetype(-1);
+  }();
+  if (premiere < 0) return AChaine;
+  const QString separateur = SeparateurDeLigne(AGenre);
+  QString r;
+  r.reserve(AChaine.size() + 16);
+  r += QStringView(AChaine).left(premiere);
+  for (qsizetype i = premiere; i < AChaine.size(); ++i) {
+    const QChar c = AChaine[i];
+    if (c == u'\r') {
+      if (i + 1 < AChaine.size() && AChaine[i + 1] == u'\n') ++i;
+      r += separateur;
+    } else if (c == u'\n') {
+      r += separateur;
+    } else {
+      r += c;
+    }
+  }
   return r;
 }
 

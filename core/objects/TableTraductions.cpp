@@ -2,6 +2,22 @@
 
 namespace kvo {
 
+QString TTableTraductions::CleDeRecherche(const QString& ACle) {
+  const char16_t* d = reinterpret_cast<const char16_t*>(ACle.constData());
+  const qsizetype n = ACle.size();
+  qsizetype premiereMajuscule = -1;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (d[i] >= 128) return ACle.toCaseFolded();
+    if (premiereMajuscule < 0 && d[i] >= u'A' && d[i] <= u'Z') premiereMajuscule = i;
+  }
+  if (premiereMajuscule < 0) return ACle;
+  QString r = ACle;
+  char16_t* w = reinterpret_cast<char16_t*>(r.data());
+  for (qsizetype i = premiereMajuscule; i < n; ++i)
+    if (w[i] >= u'A' && w[i] <= u'Z') w[i] = char16_t(w[i] + 32);
+  return r;
+}
+
 bool TTableTraductions::CreerTraduction(const QString& ACle, int32_t AIdRessource, uint32_t AModule,
                                         const QString& AValeur) {
   const QString cle = CleDeRecherche(ACle);

@@ -29,7 +29,9 @@ class TTableTraductions : public TObject {
  public:
   TTableTraductions() = default;
 
-  static QString CleDeRecherche(const QString& ACle) { return ACle.toCaseFolded(); }
+  // Case folded without a locale; ASCII keys (nearly all) without the
+  // Unicode tables.
+  static QString CleDeRecherche(const QString& ACle);
 
   // False, and nothing changes, when the key is already there.
   bool CreerTraduction(const QString& ACle, int32_t AIdRessource, uint32_t AModule, const QString& AValeur);
