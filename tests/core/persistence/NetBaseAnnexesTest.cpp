@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -166,6 +168,26 @@ TEST_F(NetBaseAnnexes, PerUserSettingsAreWrittenNextToTheBaseAndReadBack) {
   EXPECT_NO_THROW(b->ChargerInfosUtilisateurDepuisFichier(3, 42, nullptr));
   EXPECT_EQ(b->Appels, (QStringList{"Lire", "Apres"}));
   b->GestionnaireEvenements()->Event<TEvenementNetBase>().Remove({e.get(), &TEcouteur::SurEvenement});
+}
+
+// The per-user settings file is replaced whole: a full disk while it is
+// written leaves the previous settings, and no temporary file.
+TEST_F(NetBaseAnnexes, PerUserSettingsThatCannotBeWrittenKeepThePreviousFile) {
+  TNetBaseUtilisateur* b = BaseSurDisque();
+  const QString nom = b->GetNomFichierInfosUtilisateur(3, 42);
+  b->Reglage = 77;
+  b->SauvegarderInfosUtilisateurDansFichier(3, 42, nullptr);
+  const QByteArray avant = F.LireOctets(nom);
+  ASSERT_FALSE(avant.isEmpty());
+  b->Reglage = 78;
+  TFichierReseau::SetCrochetRemplacement(
+      [](TypeEtapeRemplacement AEtape) { return AEtape == TypeEtapeRemplacement::erImageEcrite ? ENOSPC : 0; });
+  EXPECT_THROW(b->SauvegarderInfosUtilisateurDansFichier(3, 42, nullptr), EExceptionEcritureFichierPhysique);
+  TFichierReseau::SetCrochetRemplacement(nullptr);
+  EXPECT_EQ(F.LireOctets(nom), avant);
+  EXPECT_EQ(QDir(QFileInfo(nom).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(nom).fileName()});
+  b->SauvegarderInfosUtilisateurDansFichier(3, 42, nullptr);
+  EXPECT_NE(F.LireOctets(nom), avant);
 }
 
 TEST_F(NetBaseAnnexes, DeletingTheBaseRemovesItsFilesAndThePerUserFiles) {
