@@ -71,8 +71,16 @@ class TAllocateurParBloc : public TObject {
   ~TAllocateurParBloc() override;
   // Adds a pointer-aligned owner word at the end of each slot.
   void AjouterOwner();
-  // Distance between two slots: the slot size rounded up to a pointer.
-  std::size_t Pas() const { return Arrondir(std::size_t(FTailleBloc)); }
+  // Slots of a type aligned beyond a pointer start on its alignment (at most
+  // 16, the blocks' own). Only before the first allocation.
+  void AlignerSlots(std::size_t AAlignement) {
+    if (AAlignement > FAlignement) FAlignement = AAlignement;
+  }
+  // Distance between two slots: the slot size rounded up to the slots'
+  // alignment (a pointer at least), so that every slot stays aligned.
+  std::size_t Pas() const {
+    return (std::size_t(FTailleBloc) + FAlignement - 1) & ~(FAlignement - 1);
+  }
   static std::size_t Arrondir(std::size_t ATaille) {
     return (ATaille + alignof(void*) - 1) & ~(alignof(void*) - 1);
   }
@@ -97,6 +105,7 @@ class TAllocateurParBloc : public TObject {
   void* FAddrRecyclage = nullptr;          // head of the free list
   int32_t FNbElemsAlloues = 0;
   int32_t FOffsetOwner = 0;
+  std::size_t FAlignement = alignof(void*);
 };
 
 template <class T>
@@ -112,6 +121,7 @@ class TAllocateurRawObjects : public TAllocateurParBloc {
   explicit TAllocateurRawObjects(int32_t ATailleBlocInitial, bool ADestructeurNecessaire = false)
       : TAllocateurParBloc(int32_t(sizeof(T)), ATailleBlocInitial),
         FDestructeurNecessaire(ADestructeurNecessaire || !std::is_trivially_destructible_v<T>) {
+    AlignerSlots(alignof(T));
     if constexpr (kEstObjet)
       static_assert(requires { T::kObjetParBloc; }, "a TObject made in a slot declares KVO_OBJET_PAR_BLOC");
     if (FDestructeurNecessaire && OffsetOwner() == 0) AjouterOwner();

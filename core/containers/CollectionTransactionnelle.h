@@ -181,6 +181,8 @@ class TCollection_Transactionnelle : public TObject {
     return FItems[APos];
   }
   TDynArray Items() const { return TDynArray(FItems, FItems + FCount); }
+  // The items in place (valid until the next change), for fetching ahead.
+  const T* Donnees() const { return FItems; }
   bool IsEqual(std::span<const T> AValeurs) const {
     return std::size_t(FCount) == AValeurs.size() && std::equal(AValeurs.begin(), AValeurs.end(), FItems);
   }

@@ -136,6 +136,9 @@ int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapa
   if (la > ACapacite || lb > ACapacite) return ComparerParCollation(A, B, ACapacite);
   const char16_t* ca = reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2);
   const char16_t* cb = reinterpret_cast<const char16_t*>(static_cast<const char*>(B) + 2);
+  // The same characters are equal in any collation (an index search ends on
+  // its own key, a sort meets the same name again and again).
+  if (la == lb && std::memcmp(ca, cb, std::size_t(la) * 2) == 0) return 0;
   const int n = std::min(la, lb);
   bool accent = false;
   // The collation compares primary weights first: a difference between two
@@ -163,12 +166,35 @@ int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapa
   return accent ? ComparerParCollation(A, B, ACapacite) : 0;
 }
 
+uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle) {
+  ACle = 0;
+  uint16_t l;
+  std::memcpy(&l, A, 2);
+  if (l > ACapacite) return 0;
+  const char16_t* c = reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2);
+  bool accent = false;
+  for (int i = 0; i < l; ++i) {
+    const uint8_t k = ClePrimaire(c[i]);
+    if (!k) return 0;  // left to the collator: the prefix decides nothing
+    accent |= (k & 0x80) != 0;
+    if (i < 10) {
+      // blank 1, digits 2..11, letters 12..37: the order of the primary weights
+      const uint8_t p = k & 0x7F;
+      const uint64_t code = p == ' ' ? 1 : (p <= '9' ? uint64_t(p - '0' + 2) : uint64_t(p - 'a' + 12));
+      ACle |= code << (54 - 6 * i);
+    }
+  }
+  // Where the fast path would decide, the first differing weight decides, and
+  // an ended string (weight 0) comes first: the prefixes order alike.
+  return kPrefixeValide | (!accent && l <= 10 ? kPrefixeExact : 0);
+}
+
 // --- TIndexComparaison_ ---
 
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, uint32_t ANum, bool AUnique, TProcModeIndex_ AProcMode)
     : TIndexXi(ATable),
       FNum(ANum),
-      FArticlesTries(Create<TListe_Transactionnelle<uint32_t>>()),
+      FArticlesTries(Create<TListeIndexXi>()),
       FProcModeIndexation_(std::move(AProcMode)),
       FUnique(AUnique),
       FArticlesModifies(Create<TEnsemble_Transactionnel<uint32_t>>()) {}
@@ -181,7 +207,9 @@ void TIndexComparaison_::AfterConstruction() {
   for (uint32_t n : *FXi) {
     const void* rec = FXi->ContenuNumero(n);
     switch (Mode(rec)) {
-      case TypeModeIndexation::modeUnique: Placer(RechercheRang(rec, n, 0, TypeModeIndexation::modeUnique), n); break;
+      case TypeModeIndexation::modeUnique:
+        Placer(RechercheRang(rec, n, 0, TypeModeIndexation::modeUnique), EntreeArticle(n, rec));
+        break;
       case TypeModeIndexation::modeNonUnique: FArticlesModifies->Add(n); break;
       case TypeModeIndexation::modeNonIndexe: break;
     }
@@ -204,8 +232,50 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
           qstrcmp(t->Fields[0].Name, "FLongueur") == 0 && attributs && attributs->Comparateur == c.FComparateur)
         cle.FCapaciteChaineCourte = (t->Size - 2) / 2;
     }
+    // The built-in integer comparers are done inline, in the same order.
+    using enum TypeGenreChampCle;
+    if (cle.FCapaciteChaineCourte) cle.FGenre = gcChaineCourte;
+    else if (c.FComparateur == &TBaseComparer::ComparerByte || c.FComparateur == &TBaseComparer::ComparerAnsiChar ||
+             c.FComparateur == &TBaseComparer::ComparerBoolean)
+      cle.FGenre = gcNonSigne8;
+    else if (c.FComparateur == &TBaseComparer::ComparerWord || c.FComparateur == &TBaseComparer::ComparerChar)
+      cle.FGenre = gcNonSigne16;
+    else if (c.FComparateur == &TBaseComparer::ComparerCardinal) cle.FGenre = gcNonSigne32;
+    else if (c.FComparateur == &TBaseComparer::ComparerShortInt) cle.FGenre = gcSigne8;
+    else if (c.FComparateur == &TBaseComparer::ComparerSmallInt) cle.FGenre = gcSigne16;
+    else if (c.FComparateur == &TBaseComparer::ComparerInteger || c.FComparateur == &TBaseComparer::ComparerLongInt)
+      cle.FGenre = gcSigne32;
     FCles.push_back(cle);
   }
+  FGenrePrefixe = FCles.empty() ? TypeGenreChampCle::gcAutre : FCles[0].FGenre;
+}
+
+TEntreeIndexXi TIndexComparaison_::EntreeArticle(uint32_t ANumero, const void* AArticle) const {
+  TEntreeIndexXi e{0, ANumero, 0};
+  if (FGenrePrefixe == TypeGenreChampCle::gcAutre || FMethode) return e;
+  const TypeChampCle& c = FCles[0];
+  const char* p = static_cast<const char*>(AArticle) + c.FOffset;
+  auto lire = [p]<class V>(V) {
+    V v;
+    std::memcpy(&v, p, sizeof(V));
+    return v;
+  };
+  // Signed values are shifted so that the unsigned order of the prefixes is theirs.
+  constexpr uint64_t kSigne = uint64_t(1) << 63;
+  using enum TypeGenreChampCle;
+  switch (FGenrePrefixe) {
+    case gcNonSigne8: e.FCle = lire(uint8_t{}); break;
+    case gcNonSigne16: e.FCle = lire(uint16_t{}); break;
+    case gcNonSigne32: e.FCle = lire(uint32_t{}); break;
+    case gcSigne8: e.FCle = uint64_t(int64_t(lire(int8_t{}))) ^ kSigne; break;
+    case gcSigne16: e.FCle = uint64_t(int64_t(lire(int16_t{}))) ^ kSigne; break;
+    case gcSigne32: e.FCle = uint64_t(int64_t(lire(int32_t{}))) ^ kSigne; break;
+    case gcChaineCourte: e.FDrapeaux = PrefixeChaineCourte(p, c.FCapaciteChaineCourte, e.FCle); break;
+    case gcAutre: return e;
+  }
+  if (FGenrePrefixe != gcChaineCourte) e.FDrapeaux = kPrefixeValide | kPrefixeExact;
+  if (c.FInverse) e.FCle = ~e.FCle;
+  return e;
 }
 
 std::vector<TInfoChamp*> TIndexComparaison_::ListeChamps() const {
@@ -232,48 +302,38 @@ QString TIndexComparaison_::ToString() const { return ClassName() + u' ' + Texte
 uint32_t TIndexComparaison_::RechercheRang(const void* AArticle, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode) {
   FDoublonTrouve = false;
-  int32_t lo = 0, hi = FArticlesTries->Count();
-  bool dernierEgal = false;
-  while (lo < hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const uint32_t num = FArticlesTries->GetItem(mid);
-    const void* stocke = FXi->ContenuNumero(num);
-    const int32_t c = Comparer(stocke, AArticle, ANiveau);
-    bool gauche;
-    if (c != 0) {
-      gauche = c > 0;
-      dernierEgal = false;
-    } else {
-      // The article's own entry (a modification) is no duplicate of itself.
-      if (num != ANumero) FDoublonTrouve = true;
-      const TypeModeIndexation m = Mode(stocke);
-      gauche = m > AMode || (m == AMode && num >= ANumero);
-      dernierEgal = true;
-    }
-    if (gauche) hi = mid;
-    else lo = mid + 1;
+  const TEntreeIndexXi cible = EntreeArticle(ANumero, AArticle);
+  const int32_t p = FArticlesTries->Partition([&](const TEntreeIndexXi& E) {
+    const int32_t c = ComparerEntree(E, cible, AArticle, ANiveau);
+    if (c != 0) return c > 0;
+    const TypeModeIndexation m = ModeEntree(E);
+    return m > AMode || (m == AMode && E.FNumero >= ANumero);
+  });
+  if (AMode == TypeModeIndexation::modeUnique && ANiveau <= 0) {
+    // Any other entry of equal key is a duplicate: the run of equal keys
+    // around the place is checked, the article's own entry aside.
+    const int32_t n = FArticlesTries->Count();
+    auto egal = [&](int32_t APos) {
+      return ComparerEntree(FArticlesTries->Entree(APos), cible, AArticle, 0) == 0;
+    };
+    int32_t g = p - 1, d = p;
+    if (g >= 0 && FArticlesTries->GetItem(g) == ANumero) --g;
+    if (d < n && FArticlesTries->GetItem(d) == ANumero) ++d;
+    FDoublonTrouve = (g >= 0 && egal(g)) || (d < n && egal(d));
   }
-  if (dernierEgal) DernierRangTrouve = uint32_t(hi) + 1;
-  return uint32_t(hi) + 1;
+  return uint32_t(p) + 1;
 }
 
 uint32_t TIndexComparaison_::RangExact(const void* AArticle, TypeModeIndexation AMode, uint32_t ANumero) {
   if (AMode == TypeModeIndexation::modeNonIndexe) return 0;
-  int32_t lo = 0, hi = FArticlesTries->Count();
-  while (lo < hi) {
-    const int32_t mid = (lo + hi) / 2;
-    const uint32_t num = FArticlesTries->GetItem(mid);
-    const void* stocke = FXi->ContenuNumero(num);
-    int32_t c = Comparer(stocke, AArticle, 0);
-    if (c == 0) {
-      const TypeModeIndexation m = Mode(stocke);
-      c = m < AMode ? -1 : (m > AMode ? 1 : (num < ANumero ? -1 : (num > ANumero ? 1 : 0)));
-      if (c == 0) return uint32_t(mid) + 1;
-    }
-    if (c > 0) hi = mid;
-    else lo = mid + 1;
-  }
-  return 0;
+  const TEntreeIndexXi cible = EntreeArticle(ANumero, AArticle);
+  const int32_t p = FArticlesTries->Partition([&](const TEntreeIndexXi& E) {
+    const int32_t c = ComparerEntree(E, cible, AArticle, 0);
+    if (c != 0) return c > 0;
+    const TypeModeIndexation m = ModeEntree(E);
+    return m > AMode || (m == AMode && E.FNumero >= ANumero);
+  });
+  return p < FArticlesTries->Count() && FArticlesTries->GetItem(p) == ANumero ? uint32_t(p) + 1 : 0;
 }
 
 void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AModeAncien) {
@@ -301,8 +361,8 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, 
   }
 }
 
-void TIndexComparaison_::Placer(uint32_t ARang, uint32_t ANumero) {
-  FArticlesTries->Insert(int32_t(ARang) - 1, ANumero);
+void TIndexComparaison_::Placer(uint32_t ARang, const TEntreeIndexXi& AEntree) {
+  FArticlesTries->Insert(int32_t(ARang) - 1, AEntree);
   ApresPlacement();
 }
 
@@ -315,12 +375,13 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AArticle) {
   if (FModeIndexation != TypeModeIndexation::modeUnique) return true;
   if (!EstUniforme()) AppliquerModifies();
   FNouveauRang = RechercheRang(AArticle, ANumero, 0, TypeModeIndexation::modeUnique);
+  FNouvelleEntree = EntreeArticle(ANumero, AArticle);
   return !FDoublonTrouve;
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   switch (FModeIndexation) {
-    case TypeModeIndexation::modeUnique: Placer(FNouveauRang, ANumero); break;
+    case TypeModeIndexation::modeUnique: Placer(FNouveauRang, FNouvelleEntree); break;
     case TypeModeIndexation::modeNonUnique: FArticlesModifies->Add(ANumero); break;
     case TypeModeIndexation::modeNonIndexe: break;
   }
@@ -328,16 +389,28 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
+  FNouveauPrefixe = false;
   FModeIndexation = Mode(ANouveau);
   const TypeModeIndexation ancien = Mode(AAncien);
   if (ancien == FModeIndexation &&
-      (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0))
+      (ancien == TypeModeIndexation::modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0)) {
+    // The key stays; a placed entry takes the new record's prefix should it differ.
+    if (ancien != TypeModeIndexation::modeNonIndexe) {
+      const TEntreeIndexXi a = EntreeArticle(ANumero, AAncien), n = EntreeArticle(ANumero, ANouveau);
+      if ((a.FCle != n.FCle || a.FDrapeaux != n.FDrapeaux) && !FArticlesModifies->Contains(ANumero)) {
+        FAncienRang = RangExact(AAncien, ancien, ANumero);
+        FNouveauPrefixe = FAncienRang != 0;
+        FNouvelleEntree = n;
+      }
+    }
     return true;
+  }
   const bool unique = FModeIndexation == TypeModeIndexation::modeUnique;
   if (unique && !EstUniforme()) AppliquerModifies();
   LocaliserAncien(ANumero, AAncien, ancien);
   if (unique) {
     FNouveauRang = RechercheRang(ANouveau, ANumero, 0, TypeModeIndexation::modeUnique);
+    FNouvelleEntree = EntreeArticle(ANumero, ANouveau);
     if (FDoublonTrouve) {
       FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
       return false;
@@ -348,6 +421,11 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
   using enum TypeGestionAncienArticle;
+  if (FNouveauPrefixe) {
+    FNouveauPrefixe = false;
+    FArticlesTries->SetEntree(int32_t(FAncienRang) - 1, FNouvelleEntree);
+    return;
+  }
   switch (FHintOpAncienArticle) {
     case opNone: return;
     case opLazyAvant:
@@ -356,8 +434,10 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
       break;
     case opPresentAvant:
       if (FModeIndexation == TypeModeIndexation::modeUnique) {
+        // The entry moves, with the new record's prefix.
         const uint32_t vers = FAncienRang < FNouveauRang ? FNouveauRang - 1 : FNouveauRang;
-        FArticlesTries->MoveItem(int32_t(FAncienRang) - 1, int32_t(vers) - 1);
+        FArticlesTries->Delete(int32_t(FAncienRang) - 1);
+        FArticlesTries->Insert(int32_t(vers) - 1, FNouvelleEntree);
         ApresPlacement();
         return;
       }
@@ -365,7 +445,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
       break;
     case opAbsentAvant: break;
   }
-  if (FModeIndexation == TypeModeIndexation::modeUnique) Placer(FNouveauRang, ANumero);
+  if (FModeIndexation == TypeModeIndexation::modeUnique) Placer(FNouveauRang, FNouvelleEntree);
   else if (FModeIndexation == TypeModeIndexation::modeNonUnique) FArticlesModifies->Add(ANumero);
 }
 
@@ -402,46 +482,63 @@ void TIndexComparaison_::Vider() {
   FArticlesModifies->Clear();
 }
 
-void TIndexComparaison_::AppliquerModifies() {
+void TIndexComparaison_::PlacerModifies() {
   const int32_t nb = FArticlesModifies->Count();
-  if (nb == 0) return;
-  std::vector<uint32_t> attente;
+  // Each waiting article with its entry and mode, read once.
+  struct TAttente {
+    TEntreeIndexXi FEntree;
+    TypeModeIndexation FMode;
+  };
+  std::vector<TAttente> attente;
   attente.reserve(std::size_t(nb));
   for (int32_t i = 0; i < nb; ++i) {
     const uint32_t n = FArticlesModifies->GetItem(i);
-    if (Mode(FXi->ContenuNumero(n)) != TypeModeIndexation::modeNonIndexe) attente.push_back(n);
+    const void* rec = FXi->ContenuNumero(n);
+    const TypeModeIndexation m = Mode(rec);
+    if (m != TypeModeIndexation::modeNonIndexe) attente.push_back({EntreeArticle(n, rec), m});
   }
   FArticlesModifies->Clear();
-  if (attente.size() <= 32) {
-    // A few: one binary search and one insertion each.
-    for (uint32_t n : attente) {
-      const void* rec = FXi->ContenuNumero(n);
-      FArticlesTries->Insert(int32_t(RechercheRang(rec, n, 0, Mode(rec))) - 1, n);
+  const int32_t places = FArticlesTries->Count();
+  if (attente.size() <= 32 || int64_t(attente.size()) * 16 < places) {
+    // A few: one search and one insertion each.
+    for (const TAttente& a : attente) {
+      const uint32_t n = a.FEntree.FNumero;
+      FArticlesTries->Insert(int32_t(RechercheRang(FXi->ContenuNumero(n), n, 0, a.FMode)) - 1, a.FEntree);
     }
   } else {
-    // Many: sorted in the index order, each one's place in the placed list
-    // found by a binary search, then the list rebuilt in one pass instead of
-    // shifting it once per article.
-    std::sort(attente.begin(), attente.end(), [this](uint32_t A, uint32_t B) {
-      const void* a = FXi->ContenuNumero(A);
-      const void* b = FXi->ContenuNumero(B);
-      const int32_t c = Comparer(a, b, 0);
+    // Many: sorted in the index order, then merged with the placed list in
+    // one pass and the list rebuilt.
+    auto cle = [this](const TEntreeIndexXi& A, const TEntreeIndexXi& B) {
+      const uint32_t d = A.FDrapeaux & B.FDrapeaux;
+      if (d & kPrefixeValide) {
+        if (A.FCle != B.FCle) return A.FCle < B.FCle ? -1 : 1;
+        if ((d & kPrefixeExact) && FCles.size() == 1) return 0;
+      }
+      return Comparer(FXi->ContenuNumero(A.FNumero), FXi->ContenuNumero(B.FNumero), 0);
+    };
+    std::sort(attente.begin(), attente.end(), [&cle](const TAttente& A, const TAttente& B) {
+      const int32_t c = cle(A.FEntree, B.FEntree);
       if (c != 0) return c < 0;
-      const TypeModeIndexation ma = Mode(a), mb = Mode(b);
-      return ma != mb ? ma < mb : A < B;
+      return A.FMode != B.FMode ? A.FMode < B.FMode : A.FEntree.FNumero < B.FEntree.FNumero;
     });
-    const std::vector<uint32_t> places = FArticlesTries->Items();
-    std::vector<uint32_t> fusion;
-    fusion.reserve(places.size() + attente.size());
-    std::size_t copie = 0;
-    for (uint32_t n : attente) {
-      const void* rec = FXi->ContenuNumero(n);
-      const std::size_t pos = RechercheRang(rec, n, 0, Mode(rec)) - 1;
-      fusion.insert(fusion.end(), places.begin() + std::ptrdiff_t(copie), places.begin() + std::ptrdiff_t(pos));
-      copie = pos;
-      fusion.push_back(n);
+    const std::vector<TEntreeIndexXi> placees = FArticlesTries->Entrees();
+    std::vector<TEntreeIndexXi> fusion;
+    fusion.reserve(placees.size() + attente.size());
+    std::size_t i = 0;
+    for (const TAttente& a : attente) {
+      for (; i < placees.size(); ++i) {
+        const TEntreeIndexXi& p = placees[i];
+        const int32_t c = cle(p, a.FEntree);
+        if (c > 0) break;
+        if (c == 0) {
+          const TypeModeIndexation m = ModeEntree(p);
+          if (m > a.FMode || (m == a.FMode && p.FNumero > a.FEntree.FNumero)) break;
+        }
+        fusion.push_back(p);
+      }
+      fusion.push_back(a.FEntree);
     }
-    fusion.insert(fusion.end(), places.begin() + std::ptrdiff_t(copie), places.end());
+    fusion.insert(fusion.end(), placees.begin() + std::ptrdiff_t(i), placees.end());
     FArticlesTries->Assign(fusion);
   }
   ApresPlacement();
@@ -488,6 +585,10 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero) {
   if (ARang >= 1 && ARang <= n && FArticlesTries->GetItem(int32_t(ARang) - 1) == ANumero) {
     ARang = rang;
     ANumero = rang <= n ? FArticlesTries->GetItem(int32_t(rang) - 1) : 0;
+    // The articles of a walk lie anywhere: their slots and records are
+    // fetched a few steps ahead.
+    FXi->Precharger(FArticlesTries->NumeroProche(int32_t(rang) + 15), false);
+    FXi->Precharger(FArticlesTries->NumeroProche(int32_t(rang) + 7), true);
     return;
   }
   // The index changed under the cursor: go on after the cursor's article
@@ -505,7 +606,8 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero) {
 uint32_t TIndexComparaison_::PremierRangEgal(const void* AMasque, int32_t ANiveau) {
   const uint32_t r = RangArticle(AMasque, 0, ANiveau);
   if (r == 0 || r > uint32_t(FArticlesTries->Count())) return 0;
-  return Comparer(FXi->ContenuNumero(FArticlesTries->GetItem(int32_t(r) - 1)), AMasque, ANiveau) == 0 ? r : 0;
+  return ComparerEntree(FArticlesTries->Entree(int32_t(r) - 1), EntreeArticle(0, AMasque), AMasque, ANiveau) == 0 ? r
+                                                                                                                 : 0;
 }
 
 uint32_t TIndexComparaison_::TrouverNumero_(const void* AMasque, int32_t ANiveau) {

@@ -8,7 +8,9 @@
 // then unique before non-unique, then ascending number. Unique articles are
 // placed at their write (a duplicate key refuses the write); non-unique ones
 // wait in a pending set and are placed in one batch by the next read, so
-// reads modify the index.
+// reads modify the index. The placed list (ListeIndexXi.h) keeps beside each
+// number a prefix of its first key field (integers, short strings), which
+// decides most comparisons without reaching the article.
 //
 //   TIndexComparaisonRTTI<TypeEleve>* parNom = table->CreerIndex(false, {"Nom", "!Age"}, 2);
 //   uint32_t n = parNom->TrouverNumero(masque, 1);    // first article whose Nom equals the mask's
@@ -17,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "core/containers/EnsembleCardinal.h"
 #include "core/objects/InfosChamps.h"
 #include "core/rtl/Enums.h"
+#include "core/tables/ListeIndexXi.h"
 #include "core/tables/Xi.h"
 
 namespace kvo {
@@ -94,6 +98,11 @@ class TIndexCreation_ : public TIndexXi {
   uint32_t NumeroDuRangParDichotomie(uint32_t ARang) const;
 };
 
+// How a key field is compared and what prefix it gives: integers inline,
+// wide short strings through the fast path, anything else through its comparer.
+KVO_ENUM(TypeGenreChampCle, uint8_t, gcAutre, gcNonSigne8, gcNonSigne16, gcNonSigne32, gcSigne8, gcSigne16,
+         gcSigne32, gcChaineCourte)
+
 // The key of a comparison index: one entry per field.
 struct TypeChampCle {
   int32_t FOffset = 0;
@@ -101,7 +110,14 @@ struct TypeChampCle {
   bool FInverse = false;
   // Capacity of a wide short string compared by the fast path; 0 otherwise.
   int32_t FCapaciteChaineCourte = 0;
+  TypeGenreChampCle FGenre = TypeGenreChampCle::gcAutre;
 };
+
+// The prefix of a wide short string of capacity ACapacite for the placed
+// list: the primary weights of its first 10 characters, 6 bits each, when
+// every character is one the fast path decides (kPrefixeValide), and exact
+// when the whole string fits without accent (kPrefixeExact). Answers the flags.
+uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle);
 
 // Wide short strings of capacity ACapacite compared as their comparer does
 // (French collation, case ignored): plain letters, digits and blanks, with or
@@ -167,10 +183,12 @@ class TIndexComparaison_ : public TIndexXi {
     return FProcModeIndexation_(AArticle);
   }
   // The placed list and the pending set, for checks.
-  const TListe_Transactionnelle<uint32_t>& ArticlesTries() const { return *FArticlesTries; }
+  const TListeIndexXi& ArticlesTries() const { return *FArticlesTries; }
   const TEnsemble_Transactionnel<uint32_t>& ArticlesModifies() const { return *FArticlesModifies; }
   // Places the pending articles.
-  void AppliquerModifies();
+  void AppliquerModifies() {
+    if (FArticlesModifies->Count()) PlacerModifies();
+  }
 
  protected:
   ~TIndexComparaison_() override;
@@ -184,17 +202,52 @@ class TIndexComparaison_ : public TIndexXi {
     const std::size_t n = ANiveau > 0 && std::size_t(ANiveau) < FCles.size() ? std::size_t(ANiveau) : FCles.size();
     for (std::size_t i = 0; i < n; ++i) {
       const TypeChampCle& c = FCles[i];
-      const char* a = static_cast<const char*>(A) + c.FOffset;
-      const char* b = static_cast<const char*>(B) + c.FOffset;
-      int32_t r = c.FCapaciteChaineCourte ? ComparerChainesCourtesRapide(a, b, c.FCapaciteChaineCourte)
-                                          : c.FComparateur(a, b);
+      const int32_t r = ComparerChamp(c, static_cast<const char*>(A) + c.FOffset, static_cast<const char*>(B) + c.FOffset);
       if (r != 0) return c.FInverse ? -r : r;
     }
     return 0;
   }
+  static int32_t ComparerChamp(const TypeChampCle& AChamp, const char* A, const char* B) {
+    using enum TypeGenreChampCle;
+    switch (AChamp.FGenre) {
+      case gcNonSigne8: return Ordre<uint8_t>(A, B);
+      case gcNonSigne16: return Ordre<uint16_t>(A, B);
+      case gcNonSigne32: return Ordre<uint32_t>(A, B);
+      case gcSigne8: return Ordre<int8_t>(A, B);
+      case gcSigne16: return Ordre<int16_t>(A, B);
+      case gcSigne32: return Ordre<int32_t>(A, B);
+      case gcChaineCourte: return ComparerChainesCourtesRapide(A, B, AChamp.FCapaciteChaineCourte);
+      case gcAutre: break;
+    }
+    return AChamp.FComparateur(A, B);
+  }
+  template <class V>
+  static int32_t Ordre(const char* A, const char* B) {
+    V a, b;
+    std::memcpy(&a, A, sizeof(V));
+    std::memcpy(&b, B, sizeof(V));
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
+
+  // The entry of the placed list for the article ANumero whose record is AArticle.
+  TEntreeIndexXi EntreeArticle(uint32_t ANumero, const void* AArticle) const;
+  // A placed entry against a record (ACible its entry), on ANiveau fields.
+  int32_t ComparerEntree(const TEntreeIndexXi& AEntree, const TEntreeIndexXi& ACible, const void* AArticle,
+                         int32_t ANiveau) const {
+    const uint32_t d = AEntree.FDrapeaux & ACible.FDrapeaux;
+    if (d & kPrefixeValide) {
+      if (AEntree.FCle != ACible.FCle) return AEntree.FCle < ACible.FCle ? -1 : 1;
+      if ((d & kPrefixeExact) && (FCles.size() == 1 || ANiveau == 1)) return 0;
+    }
+    return Comparer(FXi->ContenuNumero(AEntree.FNumero), AArticle, ANiveau);
+  }
+  // The mode of a placed entry.
+  TypeModeIndexation ModeEntree(const TEntreeIndexXi& AEntree) const {
+    return FProcModeIndexation_ ? FProcModeIndexation_(FXi->ContenuNumero(AEntree.FNumero)) : Mode(nullptr);
+  }
 
   uint32_t FNum;
-  Owned<TListe_Transactionnelle<uint32_t>> FArticlesTries;
+  Owned<TListeIndexXi> FArticlesTries;
   TypeModeIndexation FModeIndexation = TypeModeIndexation::modeNonIndexe;
   TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
   TProcModeIndex_ FProcModeIndexation_;
@@ -206,12 +259,18 @@ class TIndexComparaison_ : public TIndexXi {
   TypeComparateurChamps FComparateurChamps;
   std::vector<TypeChampCle> FCles;
   TMethodeComparaison_ FMethode;
+  // The first key field gives the entries' prefixes (none for a method).
+  TypeGenreChampCle FGenrePrefixe = TypeGenreChampCle::gcAutre;
+  // A kept key whose record changed without moving (equal keys, another prefix).
+  bool FNouveauPrefixe = false;
+  TEntreeIndexXi FNouvelleEntree{};
 
  private:
+  void PlacerModifies();
   uint32_t RechercheRang(const void* AArticle, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode);
   uint32_t RangExact(const void* AArticle, TypeModeIndexation AMode, uint32_t ANumero);
   void LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AModeAncien);
-  void Placer(uint32_t ARang, uint32_t ANumero);
+  void Placer(uint32_t ARang, const TEntreeIndexXi& AEntree);
   void ApresPlacement() const;
   // The first rank whose article equals the mask (0 when none).
   uint32_t PremierRangEgal(const void* AMasque, int32_t ANiveau);

@@ -185,6 +185,17 @@ class TXi : public TObject {
     return FTableauTrous->Count() == 0 || FArticles->GetItem(int32_t(ANumero - 1)) != nullptr;
   }
   bool ExisteOuNul(uint32_t ANumero) const { return ANumero == 0 || Existe(ANumero); }
+  // A walk in another order than the numbers' fetches ahead the slot of an
+  // article it will reach (AArticle false), then the article itself.
+  void Precharger(uint32_t ANumero, bool AArticle) const {
+    if (ANumero == 0 || ANumero > NumeroMax()) return;
+    TArticleXi_* const* slot = FArticles->Donnees() + (ANumero - 1);
+    if (!AArticle) return __builtin_prefetch(slot);
+    if (const TArticleXi_* a = *slot) {
+      __builtin_prefetch(a);
+      __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+    }
+  }
   // Raises EExceptionArticleInexistant unless the number exists (or is 0 and
   // AZeroAutorise).
   void VerifierReference(uint32_t ANumero, bool AZeroAutorise) const;

@@ -93,7 +93,15 @@ bool TXiCourant::AccederParRang(TIndexXi* AIndex, uint32_t ARang) {
 
 bool TXiCourant::AccederAuDernier(TIndexXi* AIndex) { return AccederParRang(AIndex, AIndex ? AIndex->Nombre() : 0); }
 
-bool TXiCourant::Avancer(TIndexXi* AIndex) { return AccederParRang(AIndex, RangArticleCourant(AIndex) + 1); }
+bool TXiCourant::Avancer(TIndexXi* AIndex) {
+  const uint32_t r = RangArticleCourant(AIndex) + 1;
+  if (AIndex) {
+    // A walk reaches its articles in the index's order: fetched a few steps ahead.
+    Precharger(AIndex->NumeroDuRang(r + 16), false);
+    Precharger(AIndex->NumeroDuRang(r + 8), true);
+  }
+  return AccederParRang(AIndex, r);
+}
 
 bool TXiCourant::Reculer(TIndexXi* AIndex) {
   if (!NumArticleCourant) return AccederAuDernier(AIndex);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/containers/AllocateurParBloc.h"
 
@@ -42,6 +43,15 @@ class TArticleBloc : public TObject {
   int FValeur;
   QString FNom = QStringLiteral("article");
 };
+
+// Aligned on 16 bytes and needing destruction: its slots carry an 8-byte
+// owner word, yet each must start on 16 bytes.
+struct TRecordAligne16 {
+  long double Valeur = 0;
+  QString Texte;
+  TRecordAligne16(long double AValeur, QString ATexte) : Valeur(AValeur), Texte(std::move(ATexte)) {}
+};
+static_assert(alignof(TRecordAligne16) == 16);
 
 template <class A>
 Owned<A> Nouveau(auto... args) {
@@ -138,6 +148,28 @@ TEST(AllocateurRawObjects, DestroyAllSkipsReleasedAndUnusedSlots) {
   a->AllouerObjet(QStringLiteral("reste"));
   a.reset();  // the allocator destroys what is still alive
   EXPECT_EQ(gDestructions, 6);
+}
+
+TEST(AllocateurRawObjects, SlotsKeepTheAlignmentOfTheirType) {
+  auto a = Nouveau<TAllocateurRawObjects<TRecordAligne16>>(3);
+  ASSERT_TRUE(a->DestructeurNecessaire());
+  EXPECT_EQ(a->OffsetOwner(), int32_t(sizeof(TRecordAligne16)));
+  std::vector<TRecordAligne16*> objets;
+  for (int i = 0; i < 12; ++i) {  // several blocks, odd and even slots
+    objets.push_back(a->AllouerObjet(i * 0.5L, QString::number(i)));
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(objets.back()) % 16, 0u) << i;
+    EXPECT_EQ(a->Owner(objets.back()), a.get());
+  }
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(objets[std::size_t(i)]->Valeur, i * 0.5L);
+    EXPECT_EQ(objets[std::size_t(i)]->Texte, QString::number(i));
+  }
+  a->DetruireObjet(objets[5]);
+  TRecordAligne16* recycle = a->AllouerObjet(7.25L, QStringLiteral("recyclé"));
+  EXPECT_EQ(recycle, objets[5]);
+  EXPECT_EQ(recycle->Texte, QStringLiteral("recyclé"));
+  a->Clear();
+  EXPECT_EQ(a->NbElemsAlloues(), 0);
 }
 
 TEST(AllocateurRawObjects, AFailedConstructionGivesTheSlotBack) {

@@ -109,6 +109,57 @@ TEST_F(IndexXiTest, NonUniformIndex) {
   EXPECT_EQ(t->IndexDeNumero(4), idx);
 }
 
+// A unique-mode write meets every other indexed article of equal key,
+// whatever the numbering puts around them: before each table of articles,
+// some others sort before and after the run of equal keys.
+TEST_F(IndexXiTest, NonUniformIndexRefusesEveryDuplicateOfAUniqueWrite) {
+  auto mode = [](const TypeArticleTest& A) {
+    return A.NumeroClasse == 0   ? TypeModeIndexation::modeNonIndexe
+           : A.NumeroClasse == 1 ? TypeModeIndexation::modeUnique
+                                 : TypeModeIndexation::modeNonUnique;
+  };
+  // The classes of the articles named "b", in number order.
+  const std::vector<uint32_t> cas[] = {{2}, {0}, {0, 2}, {2, 0}, {0, 0}, {2, 2}, {2, 2, 2}, {1, 2}, {2, 1}, {0, 2, 2}, {2, 0, 2}};
+  for (const std::vector<uint32_t>& c : cas)
+    for (int avant = 0; avant <= 4; ++avant)
+      for (int apres = 0; apres <= 4; ++apres)
+        for (bool bAuDebut : {false, true}) {
+          Table<TXiTest> u(Create<TXiTest>(false));
+          auto* idx = u->CreerIndexNonUniforme({QStringLiteral("Nom")}, 4, mode);
+          // The "b" articles made (a unique one meeting an indexed one is refused).
+          std::vector<std::pair<uint32_t, uint32_t>> b;
+          auto creerAutres = [&] {
+            for (int i = 0; i < avant; ++i) u->CreerArticle(Article(QStringLiteral("a%1").arg(i), 2));
+            for (int i = 0; i < apres; ++i) u->CreerArticle(Article(QStringLiteral("c%1").arg(i), 2));
+          };
+          if (!bAuDebut) creerAutres();
+          for (uint32_t classe : c)
+            if (uint32_t n = u->CreerArticle(Article("b", classe))) b.emplace_back(n, classe);
+          if (bAuDebut) creerAutres();
+          const std::vector<uint32_t> ordre = idx->NumerosArticles();
+          for (const auto& [n, classe] : b) {
+            if (classe == 1) continue;  // already unique: nothing changes
+            bool autreIndexe = false;  // refused exactly when another "b" is in the index
+            for (const auto& [m, k] : b) autreIndexe |= m != n && k != 0;
+            const std::string contexte = "cas " + std::to_string(&c - cas) + " avant " + std::to_string(avant) +
+                                         " après " + std::to_string(apres) + " article " + std::to_string(n);
+            u->InitTransaction();
+            TypeArticleTest a = u->Get(n);
+            a.NumeroClasse = 1;
+            const bool fait = u->ModifierArticle(n, a);
+            EXPECT_EQ(fait, !autreIndexe) << contexte;
+            if (!fait) {
+              EXPECT_EQ(u->IndexErreur(), idx) << contexte;
+              EXPECT_EQ(idx->NumerosArticles(), ordre) << contexte;
+            }
+            u->Rollback();
+          }
+          // Creating a unique "b" is refused as soon as an indexed "b" exists.
+          const bool unIndexe = std::any_of(b.begin(), b.end(), [](const auto& B) { return B.second != 0; });
+          EXPECT_EQ(u->CreerArticle(Article("b", 1)) == 0, unIndexe);
+        }
+}
+
 TEST_F(IndexXiTest, AModificationOfNoKeyFieldLeavesTheIndexesUntouched) {
   Table<TXiTest> u(Create<TXiTest>(true));
   for (const char* n : {"b", "a", "c"}) u->CreerArticle(Article(n));

@@ -1,0 +1,331 @@
+#include "core/tables/ListeIndexXi.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "core/rtl/Strings.h"
+#include "core/tables/IndexXi.h"
+#include "tests/core/tables/TableTest.h"
+
+using namespace kvo;
+using namespace kvotest;
+
+namespace {
+
+// The block list against a plain vector: insertions, deletions and
+// replacements at random places (blocks split and empty), rebuilds, nested
+// levels committed or rolled back, positions and partitions.
+TEST(ListeIndexXiTest, AgreesWithAPlainVector) {
+  std::mt19937 alea(11);
+  Owned<TListeIndexXi> l(Create<TListeIndexXi>());
+  std::vector<TEntreeIndexXi> ref;
+  std::vector<std::vector<TEntreeIndexXi>> niveaux;
+  uint32_t prochain = 1;
+  auto verifier = [&](int AEtape) {
+    ASSERT_EQ(l->Count(), int32_t(ref.size())) << AEtape;
+    ASSERT_TRUE(l->Entrees() == ref) << AEtape;
+    for (int k = 0; k < 20 && !ref.empty(); ++k) {
+      const int32_t p = int32_t(alea() % ref.size());
+      ASSERT_EQ(l->GetItem(p), ref[std::size_t(p)].FNumero) << AEtape;
+    }
+    // The list is kept sorted on FCle: a partition is a lower bound.
+    const uint64_t cle = alea() % 5000;
+    const auto attendu = std::lower_bound(ref.begin(), ref.end(), cle,
+                                          [](const TEntreeIndexXi& E, uint64_t C) { return E.FCle < C; });
+    ASSERT_EQ(l->Partition([cle](const TEntreeIndexXi& E) { return E.FCle >= cle; }), attendu - ref.begin()) << AEtape;
+  };
+  for (int etape = 0; etape < 12000; ++etape) {
+    const uint32_t op = alea() % 100;
+    if (op < 55 || ref.size() < 10) {
+      const TEntreeIndexXi e{alea() % 5000, prochain++, alea() % 4};
+      const auto p = std::upper_bound(ref.begin(), ref.end(), e,
+                                      [](const TEntreeIndexXi& A, const TEntreeIndexXi& B) { return A.FCle < B.FCle; });
+      l->Insert(int32_t(p - ref.begin()), e);
+      ref.insert(p, e);
+    } else if (op < 80) {
+      // runs of deletions empty whole blocks
+      const std::size_t p = alea() % ref.size();
+      const std::size_t n = std::min<std::size_t>(ref.size() - p, alea() % 8 == 0 ? 600 : 1);
+      for (std::size_t k = 0; k < n; ++k) {
+        ASSERT_TRUE(l->Delete(int32_t(p)) == ref[p]);
+        ref.erase(ref.begin() + std::ptrdiff_t(p));
+      }
+    } else if (op < 85) {
+      const std::size_t p = alea() % ref.size();
+      ref[p].FNumero = prochain++;
+      l->SetEntree(int32_t(p), ref[p]);
+    } else if (op < 87) {
+      if (alea() % 4 == 0) ref.clear();
+      else ref.resize(ref.size() / 2);
+      l->Assign(ref);
+    } else if (op < 93) {
+      l->InitTrans();
+      niveaux.push_back(ref);
+    } else if (op < 97 && !niveaux.empty()) {
+      l->Commit();
+      niveaux.pop_back();
+    } else if (!niveaux.empty()) {
+      l->Rollback();
+      ref = niveaux.back();
+      niveaux.pop_back();
+    }
+    verifier(etape);
+    if (HasFatalFailure()) return;
+  }
+  while (!niveaux.empty()) {
+    l->Rollback();
+    ref = niveaux.back();
+    niveaux.pop_back();
+    verifier(-1);
+  }
+  EXPECT_EQ(l->Journal(), nullptr);
+  EXPECT_THROW(l->Commit(), EListError);
+  EXPECT_THROW(l->Entree(l->Count()), ERangeError);
+}
+
+// --- the indexes of a table against a reference model ---
+
+TypeModeIndexation ModeParClasse(const TypeArticleTest& A) {
+  return A.NumeroClasse == 0   ? TypeModeIndexation::modeNonIndexe
+         : A.NumeroClasse == 1 ? TypeModeIndexation::modeUnique
+                               : TypeModeIndexation::modeNonUnique;
+}
+
+// An article of the model with the number of its name among the names met
+// so far: the reference sorts often, from few distinct names, and remembers
+// the collation's answer per pair of names.
+struct Ligne {
+  TypeArticleTest A;
+  uint32_t Nom = 0;
+};
+
+class Noms {
+ public:
+  uint32_t Id(const TypeArticleTest& A) {
+    const QString s = A.Nom;
+    auto it = FIds.constFind(s);
+    if (it != FIds.constEnd()) return *it;
+    const uint32_t n = uint32_t(FNoms.size());
+    FIds.insert(s, n);
+    FNoms.push_back(s);
+    return n;
+  }
+  int Comparer(uint32_t A, uint32_t B) {
+    if (A == B) return 0;
+    const uint64_t cle = uint64_t(A) << 32 | B;
+    auto it = FReponses.constFind(cle);
+    if (it != FReponses.constEnd()) return *it;
+    return FReponses[cle] = AnsiCompareText(FNoms[A], FNoms[B]);
+  }
+
+ private:
+  QHash<QString, uint32_t> FIds;
+  std::vector<QString> FNoms;
+  QHash<uint64_t, int> FReponses;
+};
+
+// One index of the model: which articles it holds and its order before the
+// mode and the number.
+struct IndexModele {
+  TIndexComparaison_* FIndex;
+  std::function<int(const Ligne&, const Ligne&)> FCle;
+  std::function<TypeModeIndexation(const TypeArticleTest&)> FMode;
+  // The first key field when it is the name (a mask of one name is looked up
+  // at level 1): 1 ascending, -1 descending, 0 another field.
+  int FSensNom;
+};
+
+int Ordre(uint32_t A, uint32_t B) { return int(A > B) - int(A < B); }
+
+// Creations, modifications and deletions at random, inside nested levels
+// committed or rolled back: after each step the refusals are the model's,
+// and the indexes agree with the model (every few steps and after each
+// level's end: whole orders, ranks and lookups). Names are drawn from a few
+// letters (many equal keys), some with accents, blanks, a hyphen or a
+// combining accent (left to the collator), some longer than the prefixes;
+// classes choose the mode in the non-uniform index.
+TEST(ListeIndexXiTest, IndexesAgreeWithASortedReference) {
+  std::mt19937 alea(23);
+  Noms noms;
+  Table<TXiTest> t(Create<TXiTest>(false));
+  auto* nonUniforme = t->CreerIndexNonUniforme({QStringLiteral("Nom")}, 4, ModeParClasse);
+  auto* descendant = t->CreerIndex(false, {QStringLiteral("!Nom"), QStringLiteral("!NumeroClasse")}, 5);
+  auto modeNonUnique = [](const TypeArticleTest&) { return TypeModeIndexation::modeNonUnique; };
+  auto modeUnique = [](const TypeArticleTest&) { return TypeModeIndexation::modeUnique; };
+  auto parNom = [&noms](const Ligne& A, const Ligne& B) { return noms.Comparer(A.Nom, B.Nom); };
+  const std::vector<IndexModele> indexes = {
+      {t->IndexParIdent_(), [](const Ligne& A, const Ligne& B) { return Ordre(A.A.Ident, B.A.Ident); }, modeUnique, 0},
+      {t->FIndexParNom, parNom, modeNonUnique, 1},
+      {t->FIndexParClasse, [&](const Ligne& A, const Ligne& B) {
+         const int c = Ordre(A.A.NumeroClasse, B.A.NumeroClasse);
+         return c ? c : parNom(A, B);
+       }, modeNonUnique, 0},
+      {nonUniforme, parNom, ModeParClasse, 1},
+      {descendant, [&](const Ligne& A, const Ligne& B) {
+         const int c = -parNom(A, B);
+         return c ? c : -Ordre(A.A.NumeroClasse, B.A.NumeroClasse);
+       }, modeNonUnique, -1},
+  };
+
+  const QString lettres = QString::fromUtf8("abAéÉe -");
+  auto nom = [&] {
+    QString s;
+    switch (alea() % 10) {
+      case 0: s = QStringLiteral("abcdefghij"); [[fallthrough]];  // at and past the prefix's 10 characters
+      case 1:
+        for (uint32_t i = alea() % 3; i > 0; --i) s += lettres[int(alea() % 3)];
+        break;
+      case 2: s = QString::fromUtf8("e\u0301"); break;  // a combining accent
+      default:
+        for (uint32_t i = 1 + alea() % 3; i > 0; --i) s += lettres[int(alea() % uint32_t(lettres.size()))];
+    }
+    return s;
+  };
+  uint32_t identSuivant = 1;
+  auto article = [&] { return Article(nom(), alea() % 4, 0, identSuivant++); };
+  auto ligne = [&](const TypeArticleTest& A) { return Ligne{A, noms.Id(A)}; };
+
+  std::map<uint32_t, Ligne> modele;
+  std::vector<std::map<uint32_t, Ligne>> niveaux;
+  auto numeroAuHasard = [&] {
+    auto it = modele.begin();
+    std::advance(it, std::ptrdiff_t(alea() % modele.size()));
+    return it->first;
+  };
+  // Would writing L as article ANumero (0: a creation) be refused?
+  auto refuse = [&](uint32_t ANumero, const Ligne& L) {
+    const Ligne* ancien = ANumero ? &modele.at(ANumero) : nullptr;
+    for (const auto& [n, b] : modele)
+      if (n != ANumero && b.A.Ident == L.A.Ident) return true;
+    if (ModeParClasse(L.A) != TypeModeIndexation::modeUnique) return false;
+    if (ancien && ModeParClasse(ancien->A) == TypeModeIndexation::modeUnique && parNom(*ancien, L) == 0)
+      return false;  // the key stays: nothing checked
+    for (const auto& [n, b] : modele)
+      if (n != ANumero && ModeParClasse(b.A) != TypeModeIndexation::modeNonIndexe && parNom(b, L) == 0) return true;
+    return false;
+  };
+  auto attendus = [&](const IndexModele& I) {
+    std::vector<std::pair<uint32_t, const Ligne*>> r;
+    for (const auto& [n, l] : modele)
+      if (I.FMode(l.A) != TypeModeIndexation::modeNonIndexe) r.emplace_back(n, &l);
+    std::sort(r.begin(), r.end(), [&](const auto& A, const auto& B) {
+      const int c = I.FCle(*A.second, *B.second);
+      if (c) return c < 0;
+      const TypeModeIndexation ma = I.FMode(A.second->A), mb = I.FMode(B.second->A);
+      return ma != mb ? ma < mb : A.first < B.first;
+    });
+    std::vector<uint32_t> numeros;
+    for (const auto& e : r) numeros.push_back(e.first);
+    return numeros;
+  };
+  auto verifier = [&](int AEtape, bool ATout) {
+    for (std::size_t k = 0; k < indexes.size(); ++k) {
+      const IndexModele& I = indexes[k];
+      if (!ATout) {
+        const auto n = std::count_if(modele.begin(), modele.end(), [&](const auto& L) {
+          return I.FMode(L.second.A) != TypeModeIndexation::modeNonIndexe;
+        });
+        ASSERT_EQ(I.FIndex->Nombre(), uint32_t(n)) << "étape " << AEtape << " index " << k;
+        for (int e = 0; e < 4 && n; ++e) {
+          const uint32_t r = 1 + alea() % uint32_t(n);
+          ASSERT_EQ(I.FIndex->RangDuNumero(I.FIndex->NumeroDuRang(r)), r) << AEtape;
+        }
+        continue;
+      }
+      const std::vector<uint32_t> ordre = attendus(I);
+      ASSERT_EQ(I.FIndex->NumerosArticles(), ordre) << "étape " << AEtape << " index " << k;
+      ASSERT_EQ(I.FIndex->Nombre(), ordre.size());
+      for (int e = 0; e < 6 && !ordre.empty(); ++e) {
+        const uint32_t r = 1 + alea() % uint32_t(ordre.size());
+        ASSERT_EQ(I.FIndex->NumeroDuRang(r), ordre[r - 1]) << AEtape;
+        ASSERT_EQ(I.FIndex->RangDuNumero(ordre[r - 1]), r) << AEtape;
+      }
+      if (!modele.empty()) {
+        const uint32_t n = numeroAuHasard();
+        ASSERT_EQ(I.FIndex->RangDuNumero(n) != 0, I.FMode(modele.at(n).A) != TypeModeIndexation::modeNonIndexe);
+      }
+      if (!I.FSensNom) continue;
+      // Lookups of a name: the first of equal names in the index order, all
+      // of them, and where the name stands (after every name before it).
+      for (int e = 0; e < 6; ++e) {
+        const Ligne m = modele.empty() || alea() % 3 == 0 ? ligne(article()) : modele.at(numeroAuHasard());
+        std::vector<uint32_t> egaux;
+        for (uint32_t n : ordre)
+          if (parNom(modele.at(n), m) == 0) egaux.push_back(n);
+        auto* idx = static_cast<TIndexComparaison<TypeArticleTest>*>(I.FIndex);
+        ASSERT_EQ(idx->TrouverNumero(m.A, 1), egaux.empty() ? 0u : egaux[0]) << AEtape << " " << k;
+        ASSERT_EQ(idx->TrouverNumeros(m.A, 1), egaux) << AEtape;
+        ASSERT_EQ(idx->NombreArticlesEgaux(m.A, 1), egaux.size()) << AEtape;
+        const auto avant = std::count_if(ordre.begin(), ordre.end(),
+                                         [&](uint32_t n) { return I.FSensNom * parNom(modele.at(n), m) < 0; });
+        ASSERT_EQ(idx->RangArticle(&m.A, 0, 1), uint32_t(avant) + 1) << AEtape << " " << k;
+      }
+    }
+  };
+
+  std::size_t plusGrand = 0;
+  for (int etape = 0; etape < 3000; ++etape) {
+    // A first run of creations fills the indexes past one block, the pending
+    // articles being placed in one batch.
+    const uint32_t op = etape < 700 ? 0 : alea() % 100;
+    bool finDeNiveau = false;
+    if (op < 45 || modele.size() < 5) {
+      Ligne l = ligne(article());
+      if (!modele.empty() && alea() % 20 == 0) l.A.Ident = modele.at(numeroAuHasard()).A.Ident;  // a duplicate ident
+      const bool refus = refuse(0, l);
+      const uint32_t n = t->CreerArticle(l.A);
+      ASSERT_EQ(n == 0, refus) << "création, étape " << etape;
+      if (n) {
+        ASSERT_EQ(modele.count(n), 0u);
+        modele[n] = l;
+      }
+    } else if (op < 70) {
+      const uint32_t n = numeroAuHasard();
+      TypeArticleTest a = modele.at(n).A;
+      switch (alea() % 4) {
+        case 0: a.Nom = nom(); break;
+        case 1: a.NumeroClasse = alea() % 4; break;
+        case 2: a.Reference = alea(); break;  // no key
+        default: a = article(); a.Ident = modele.at(n).A.Ident;
+      }
+      if (alea() % 30 == 0) a.Ident = modele.at(numeroAuHasard()).A.Ident;
+      const Ligne l = ligne(a);
+      const bool refus = refuse(n, l);
+      ASSERT_EQ(t->ModifierArticle(n, a), !refus) << "modification, étape " << etape;
+      if (!refus) modele[n] = l;
+    } else if (op < 82) {
+      const uint32_t n = numeroAuHasard();
+      ASSERT_TRUE(t->DetruireArticle(n));
+      modele.erase(n);
+    } else if (op < 90) {
+      t->InitTransaction();
+      niveaux.push_back(modele);
+    } else if (op < 95 && !niveaux.empty()) {
+      t->Commit();
+      niveaux.pop_back();
+    } else if (!niveaux.empty()) {
+      t->Rollback();
+      modele = niveaux.back();
+      niveaux.pop_back();
+      finDeNiveau = true;
+    }
+    plusGrand = std::max(plusGrand, modele.size());
+    if (etape >= 700 || etape % 100 == 0) verifier(etape, finDeNiveau || etape % 25 == 0);
+    if (HasFatalFailure()) return;
+  }
+  while (!niveaux.empty()) {
+    t->Rollback();
+    modele = niveaux.back();
+    niveaux.pop_back();
+    verifier(-1, true);
+  }
+  for (const IndexModele& I : indexes) EXPECT_NO_THROW(I.FIndex->VerifierIndex());
+  EXPECT_GT(plusGrand, std::size_t(TListeIndexXi::kTailleMaxBloc));  // blocks were split
+}
+
+}  // namespace
