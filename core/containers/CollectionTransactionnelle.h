@@ -334,6 +334,11 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<T> {
     return ChercherDansTrie<Tr>(this->FItems, this->FCount, AVal, APos, AStart);
   }
   bool Add(T AVal) {
+    // Numbers mostly come in ascending order: past the last one, no search.
+    if (this->FCount > 0 && Tr::Comparer(AVal, this->FItems[this->FCount - 1]) > 0) {
+      this->InsertItem(this->FCount, AVal);
+      return true;
+    }
     int32_t p;
     if (Chercher(AVal, p)) return false;
     this->InsertItem(p, AVal);
