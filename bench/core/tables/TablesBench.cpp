@@ -2,7 +2,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -154,17 +154,22 @@ double Mediane(std::vector<double> AValeurs) {
   return AValeurs[AValeurs.size() / 2];
 }
 
-// Measures the wall time of the benchmark loop per element.
+// Measures the processor time of the benchmark loop's thread per element:
+// on a shared machine the wall time also counts the other programs.
 class TChrono {
  public:
-  TChrono() : FDebut(std::chrono::steady_clock::now()) {}
+  TChrono() : FDebut(Maintenant()) {}
   double NsParElement(const benchmark::State& AState, int64_t AElementsParIteration) const {
-    const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - FDebut).count());
-    return ns / double(std::max<int64_t>(1, int64_t(AState.iterations()) * AElementsParIteration));
+    return double(Maintenant() - FDebut) / double(std::max<int64_t>(1, int64_t(AState.iterations()) * AElementsParIteration));
   }
 
  private:
-  std::chrono::steady_clock::time_point FDebut;
+  static int64_t Maintenant() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+  }
+  int64_t FDebut;
 };
 
 void NoterXi(benchmark::State& AState, const std::string& ACle, const TChrono& AChrono, int64_t AElements) {
