@@ -42,7 +42,7 @@ TEST(ListeIndexXiTest, AgreesWithAPlainVector) {
   for (int etape = 0; etape < 12000; ++etape) {
     const uint32_t op = alea() % 100;
     if (op < 55 || ref.size() < 10) {
-      const TEntreeIndexXi e{alea() % 5000, prochain++, alea() % 4};
+      const TEntreeIndexXi e{alea() % 5000, prochain++, uint32_t(alea() % 4)};
       const auto p = std::upper_bound(ref.begin(), ref.end(), e,
                                       [](const TEntreeIndexXi& A, const TEntreeIndexXi& B) { return A.FCle < B.FCle; });
       l->Insert(int32_t(p - ref.begin()), e);
