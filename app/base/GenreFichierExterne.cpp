@@ -1,5 +1,7 @@
 #include "app/base/GenreFichierExterne.h"
 
+#include <cstdlib>
+
 #include "app/base/VHPath.h"
 #include "core/objects/Formatter.h"
 #include "core/objects/MetaInfo.h"
@@ -34,6 +36,9 @@ void TResultatFichierExterne::RaiseException(TypeCompteRenduActionFichierExterne
   r->SetCompteRendu(ACompteRendu);
   IPtr<IResultat> garde(static_cast<IResultat*>(r));
   garde->DeclencherException();
+  // A virtual call does not carry [[noreturn]] to the compiler (an override
+  // need not repeat it); every override raises.
+  std::abort();
 }
 
 void TResultatFichierExterne::SerialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) {

@@ -5,9 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <csignal>
 #include <cstdio>
-#include <unordered_set>
 #include <utility>
 
 #include "core/containers/DialogueAssertion.h"
@@ -33,8 +33,12 @@ void EcrireSortieDebogueurSysteme(const QString& ATexte) { std::fprintf(stderr, 
 
 TPlateformeDebogage gPlateforme = PlateformeDebogageSysteme();
 TAssertErrorProc gGestionnairePrecedent = nullptr;
-// The failure addresses of the assertions the developer chose to ignore.
-std::unordered_set<const void*> gAssertionsDesactivees;
+// The assertions the developer chose to ignore, by source file and line: an
+// optimised build inlines a function into several callers, so one assertion
+// can fail from several addresses.
+QSet<QString> gAssertionsDesactivees;
+
+QString SiteAssertion(const QString& AFichier, int32_t ALigne) { return AFichier + u':' + QString::number(ALigne); }
 
 void GererAssertion(const QString& AMessage, const QString& AFichier, int32_t ALigne, const void* AAdresse) {
   switch (OptionsLibrairies().AssertionsAsmInt3) {
@@ -50,14 +54,14 @@ void GererAssertion(const QString& AMessage, const QString& AFichier, int32_t AL
     case TypeOptionAssert::cAssertDialogue:
       break;
   }
-  if (gAssertionsDesactivees.contains(AAdresse)) return;
+  if (gAssertionsDesactivees.contains(SiteAssertion(AFichier, ALigne))) return;
   if (gPlateforme.DebogueurPresent())
     gPlateforme.EcrireSortieDebogueur(QStringLiteral("Assertion non valide ") + AFichier + "(" +
                                       QString::number(ALigne) + ") :" + AMessage);
   const TTextesDialogueAssertion textes = TextesDialogueAssertion(AMessage, AFichier, ALigne);
   switch (AfficherDialogueAssertion(textes.Titre, textes.Texte, textes.QuestionConfirmation)) {
     case cReponseAssertionToujoursIgnorer:
-      gAssertionsDesactivees.insert(AAdresse);
+      gAssertionsDesactivees.insert(SiteAssertion(AFichier, ALigne));
       break;
     case cReponseAssertionArreter:
       // Without a debugger the break would end the program.

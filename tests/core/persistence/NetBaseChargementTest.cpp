@@ -72,7 +72,9 @@ TEST_F(NetBaseChargementTest, LAnalyseRefuseAvantToutVerrou) {
       EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
     }
     EXPECT_TRUE(AucunFichierOuvert(b));
-    if (QFileInfo::exists(Nom())) EXPECT_TRUE(Libre(Nom()));
+    if (QFileInfo::exists(Nom())) {
+      EXPECT_TRUE(Libre(Nom()));
+    }
     EXPECT_EQ(b->ModeOuvertureFichier(), GOF_Aucun);
   }
 
@@ -430,7 +432,9 @@ TEST_F(NetBaseChargementTest, MessagesDuVerrouEtDUneDonneeIncomplete) {
       } else {
         // Every leaf says something, and one names a unit and a position.
         for (const IPtr<IResultat>& d : arbre->Descendants())
-          if (d->NombreFils() == 0) EXPECT_FALSE(d->GetStrMessage().isEmpty()) << TexteDuResultat(arbre.get()).toStdString();
+          if (d->NombreFils() == 0) {
+            EXPECT_FALSE(d->GetStrMessage().isEmpty()) << TexteDuResultat(arbre.get()).toStdString();
+          }
         EXPECT_TRUE(TexteDuResultat(arbre.get()).contains(QStringLiteral("à la position")) ||
                     TexteDuResultat(arbre.get()).contains(QStringLiteral("Différence de taille écrite et lue de la netdonnee")))
             << TexteDuResultat(arbre.get()).toStdString();

@@ -60,7 +60,7 @@ TEST(Type_ChaineCourte, AStoredLengthBeyondTheCapacityRaises) {
             "Une chaîne courte de taille 13 ne peut être traitée en tant que TypeChaineCourte12");
   Type_ChaineCourte40Ansi a;
   a.FLongueur = 41;
-  EXPECT_EQ(MessageDe([&] { Type_ChaineCourte40 w = a; }),
+  EXPECT_EQ(MessageDe([&] { [[maybe_unused]] Type_ChaineCourte40 w = a; }),
             "Une chaîne courte ANSI de taille 41 ne peut être traitée en tant que TypeChaineCourte40Ansi");
 }
 
