@@ -91,7 +91,7 @@ TEST(Associations, DurationsCompareWithTolerance) {
   a->SetValeur(1, 0.5);
   a->SetValeur(2, 0.25);
   a->SetValeur(1, 0.5 + 1e-14);  // the same value
-  uint32_t k;
+  uint32_t k = 0;
   EXPECT_TRUE(a->ValeurEstPresente(0.5 - 1e-14, k));
   EXPECT_EQ(k, 1u);
   TypeDuree v;
