@@ -55,6 +55,11 @@ KVO_INTERFACE(ILiaisonPersistanceXi, IInterface, "{A2413BD6-3364-4962-806E-9F975
   virtual IPtr<IPersistanceXi> GetPersistance() = 0;
   virtual void SetPersistance(IPtr<IPersistanceXi> APersistance) = 0;
 };
+// The name the table units give the same interface.
+using IXiAvecPersistance = ILiaisonPersistanceXi;
+
+// A list of article numbers, as the tables' lookups answer them.
+using TCardinalDynArray = std::vector<uint32_t>;
 
 KVO_ENUM(TypeOptionVerificationXiCS, uint8_t, autoriserModifReferencement, autoriserModifIdent)
 using TypeOptionsVerificationXiCS = TSet<TypeOptionVerificationXiCS>;
@@ -227,25 +232,35 @@ class TXiClientServeur : public TXiClientServeur_ {
   }
 
   // --- unguarded writes ---
-  uint32_t CreerArticle(const T& AArticle) { return CreerArticle_Untyped(&AArticle); }
+  // 0 when an index refused it (Resultat() -2): a caller always looks.
+  [[nodiscard]] uint32_t CreerArticle(const T& AArticle) { return CreerArticle_Untyped(&AArticle); }
   bool ModifierArticle(uint32_t ANumero, const T& AArticle, TypeOptionsVerificationXiCS AOptions = {}) {
     return ModifierArticle_Untyped(ANumero, &AArticle);
   }
 
   // --- guarded writes ---
   // With a persistence, the stored record (its new ident) comes back into AArticle.
-  uint32_t CreerCS(T& AArticle) {
+  // Without a persistence a refusal answers 0 (no exception): a caller always looks.
+  [[nodiscard]] uint32_t CreerCS(T& AArticle) {
     const uint32_t n = CreerCS_(&AArticle);
     if (n && FPersistance) TryGet(n, AArticle);
     return n;
   }
-  uint32_t CreerCS(const T& AArticle) { return CreerCS_(&AArticle); }
+  [[nodiscard]] uint32_t CreerCS(const T& AArticle) { return CreerCS_(&AArticle); }
   void ModifierCS(uint32_t ANumero, T& AArticle) {
     ModifierCS_(ANumero, &AArticle);
     if (FPersistance) TryGet(ANumero, AArticle);
   }
   void ModifierCS(uint32_t ANumero, const T& AArticle) { ModifierCS_(ANumero, &AArticle); }
   void DetruireCS(uint32_t ANumero) { DetruireCS_(ANumero); }
+  // A reference whose target is chosen by the kind field ANomChampGenre, of
+  // enumeration E: the kind's ordinal indexes the tables that the database
+  // object registered for E (a kind beyond them designates no table).
+  template <class E>
+  void DeclarerReferenceDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, bool ANullAutorise,
+                                bool AParIdent = false) {
+    TXiClientServeur_::DeclarerReferenceDuGenre(TypeInfo<E>(), AParIdent, ANullAutorise, ANomChampGenre, ANomChamp);
+  }
   std::vector<TReferencement*> ListeReferencesInvalides(const T& AArticle) const { return ReferencesInvalides(&AArticle); }
   void ExceptionSurReferencesInvalides(const T& AArticle) const { VerifierReferences(&AArticle); }
 

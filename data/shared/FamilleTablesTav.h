@@ -84,6 +84,21 @@ uint32_t TrouverPremierSansCasseNiAccents(TIndexComparaison<T>* AIndex, const T&
                                                                                                       : 0;
 }
 
+// Assign of a table: ADestination emptied, then ASource's articles created
+// in ascending number (unguarded: indexes only), which keeps every number
+// when ASource has no hole and closes the holes otherwise. The answer maps a
+// source number to its copy (NumeroCopie), for the numbers a table records.
+template <class T>
+std::vector<uint32_t> CopierArticles(TXiClientServeur<T>& ADestination, const TXiClientServeur<T>& ASource) {
+  ADestination.Vider();
+  std::vector<uint32_t> numeros(std::size_t(ASource.NumeroMax()) + 1, 0);
+  for (uint32_t n : ASource) numeros[n] = ADestination.CreerArticle(*ASource.Contenu(n));
+  return numeros;
+}
+inline uint32_t NumeroCopie(const std::vector<uint32_t>& ANumeros, uint32_t ANumeroSource) {
+  return ANumeroSource < ANumeros.size() ? ANumeros[ANumeroSource] : 0;
+}
+
 // A translatable text of the shared tables: its translation, else the
 // built-in text.
 QString TexteTraduisible(const char* ACle, const char* ATexte);

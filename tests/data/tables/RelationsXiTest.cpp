@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "data/shared/TableTav_RelationSalles.h"
+#include "data/shared/TableTav_TrajetSite.h"
+#include "data/tables/RelationsXi.h"
+#include "tests/data/shared/TablesTavFixture.h"
+
+using namespace kvo;
+using namespace kvotest;
+
+namespace {
+
+// --- one suite over the pair tables: each gives its endpoints and the
+// lookups of its pair index (A, B) and of its reversed index (B, A).
+
+struct TPaireTrajets {
+  using Xi = TXiTrajetSite;
+  TPaireTrajets() {
+    Extremites->InitialiserReferencement();
+    Table->InitialiserReferencement();
+  }
+  uint32_t Extremite(const QString& ANom) {
+    TypeSite s = Extremites->NouvelArticle();
+    s.Nom = ANom;
+    return Creer(Extremites.get(), s);
+  }
+  static TypeTrajetSite Paire(uint32_t A, uint32_t B) { return {0, A, B, TypeDuree(0.5)}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeSiteAEtSiteB(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosSiteBsDeSiteANumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeSiteBNumero(B); }
+
+  Owned<TXiSite> Extremites{TXiSite::CreerTableIndexee()};
+  Owned<TXiTrajetSite> Table{TXiTrajetSite::CreerTableIndexee(Extremites.get())};
+};
+
+struct TPaireSalles {
+  using Xi = TXiRelationSalles;
+  TPaireSalles() {
+    Sites->InitialiserReferencement();
+    Extremites->InitialiserReferencement();
+    Table->InitialiserReferencement();
+    TypeSite s = Sites->NouvelArticle();
+    s.Nom = QStringLiteral("Principal");
+    Sites->SetNumeroSitePrincipal(Creer(Sites.get(), s));
+  }
+  uint32_t Extremite(const QString& ANom) {
+    TypeSalle s = Extremites->NouvelArticle();
+    s.Nom = ANom;
+    s.NombreDOccurences = 2;
+    return Creer(Extremites.get(), s);
+  }
+  static TypeRelationSalles Paire(uint32_t A, uint32_t B) { return {0, A, B, 0}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeGroupeEtSalle(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosSallesDeGroupeNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeSalleNumero(B); }
+
+  Owned<TXiSite> Sites{TXiSite::CreerTableIndexee()};
+  Owned<TXiSalle> Extremites{TXiSalle::CreerTableIndexee(nullptr, Sites.get())};
+  Owned<TXiRelationSalles> Table{TXiRelationSalles::CreerTableIndexee(Extremites.get())};
+};
+
+template <class P>
+struct TTablesDePaires : ::testing::Test {
+  P F;
+};
+using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles>;
+TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
+
+TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
+  auto& f = this->F;
+  const uint32_t a = f.Extremite("a"), b = f.Extremite("b");
+  const uint32_t lien = Creer(f.Table.get(), f.Paire(a, b));
+  ASSERT_NE(lien, 0u);
+  auto doublon = f.Paire(a, b);
+  doublon.Ident = f.Table->GetIdentValide();
+  EXPECT_EQ(f.Table->CreerArticle(doublon), 0u);
+  EXPECT_EQ(f.Table->Resultat(), cResultatCreationRefusee);
+  EXPECT_EQ(f.Table->CreerCS(doublon), 0u);  // without persistence: 0, no exception
+  EXPECT_EQ(f.Table->NombreArticles(), 1u);
+  // the reversed pair is another pair
+  EXPECT_NE(Creer(f.Table.get(), f.Paire(b, a)), 0u);
+  EXPECT_EQ(f.Cherche(a, b), lien);
+}
+
+TYPED_TEST(TTablesDePaires, LesResultatsSuiventLOrdreDeLIndex) {
+  auto& f = this->F;
+  const uint32_t a = f.Extremite("a"), b = f.Extremite("b"), c = f.Extremite("c"), d = f.Extremite("d");
+  const uint32_t db = Creer(f.Table.get(), f.Paire(d, b));
+  Creer(f.Table.get(), f.Paire(a, c));
+  const uint32_t ab = Creer(f.Table.get(), f.Paire(a, b));
+  // the other side by ascending number, whatever the order of creation
+  EXPECT_EQ(f.AutresDe(a), (TCardinalDynArray{b, c}));
+  EXPECT_TRUE(f.AutresDe(b).empty());
+  // the reversed index: by the first side
+  EXPECT_EQ(f.ArticlesDuSecond(b), (TCardinalDynArray{ab, db}));
+  EXPECT_EQ(f.Cherche(c, a), 0u);
+}
+
+TYPED_TEST(TTablesDePaires, UneExtremiteReferenceeResteJusquALaFinDuLien) {
+  auto& f = this->F;
+  const uint32_t a = f.Extremite("a"), b = f.Extremite("b");
+  const uint32_t lien = Creer(f.Table.get(), f.Paire(a, b));
+  EXPECT_THROW(f.Extremites->DetruireCS(b), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(f.Extremites->DetruireCS(a), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(f.Extremites->Existe(a));
+  // a link to a missing endpoint, or to none, is refused
+  EXPECT_THROW(f.Table->CreerCS(f.Paire(a, 999)), EExceptionReferencementInvalide);
+  EXPECT_THROW(f.Table->CreerCS(f.Paire(0, b)), EExceptionReferencementInvalide);
+  f.Table->DetruireCS(lien);
+  f.Extremites->DetruireCS(a);
+  EXPECT_FALSE(f.Extremites->Existe(a));
+}
+
+// --- the pattern over a test record
+
+KVO_ENUM(TypeGenreTest, uint8_t, GT_Premier, GT_Second, GT_Troisieme)
+
+struct TypeLiaisonTest {
+  uint32_t Ident;
+  TypeGenreTest Genre;
+  uint32_t Numero;
+  uint32_t Rang;
+  TEnumArray<TypeGenreTest, uint32_t> Numeros;
+};
+KVO_ARTICLE(TableTest_Liaison, TypeLiaisonTest, KVO_FIELD(Ident), KVO_FIELD(Genre), KVO_FIELD(Numero), KVO_FIELD(Rang),
+            KVO_FIELD(Numeros))
+const TTypeInfo* InfoGenreTest() { return kvo::TypeInfo<TypeGenreTest>(); }
+
+}  // namespace
+
+namespace kvo {
+template <>
+struct TDescriptionRelation<TypeLiaisonTest> {
+  static constexpr TypeDescriptionIndexDe<TypeLiaisonTest> Indexes[] = {{2, false, {"Rang", "!Numero"}}};
+  static constexpr TypeDescriptionReference References[] = {
+      {"Numero", 0, true, TypeGenreReferenceRelation::grrParGenre, "Genre", &InfoGenreTest},
+      {"Numeros[*]", 1, true}};
+};
+}  // namespace kvo
+
+namespace {
+
+class TXiLiaisonTest : public TXiRelation_Base<TypeLiaisonTest> {
+  KVO_CLASS(TXiLiaisonTest, TXiRelation_Base<TypeLiaisonTest>)
+
+ public:
+  using TXiRelation_Base<TypeLiaisonTest>::TXiRelation_Base;
+};
+
+// Targets: plain numbered articles.
+struct TypeCibleTest {
+  uint32_t Ident;
+  uint32_t Valeur;
+};
+KVO_ARTICLE(TableTest_Cible, TypeCibleTest, KVO_FIELD(Ident), KVO_FIELD(Valeur))
+class TXiCibleTest : public TXiClientServeur<TypeCibleTest> {
+  KVO_CLASS(TXiCibleTest, TXiClientServeur<TypeCibleTest>)
+};
+
+struct TLiaisonsTest : ::testing::Test {
+  TLiaisonsTest() {
+    // two kinds have a table, the third none
+    FGenres->Definir(TypeInfo<TypeGenreTest>(), {FCiblesA.get(), FCiblesB.get()});
+    FLiaisons->SetInfoParGenre(FGenres.get());
+    FLiaisons->InitialiserReferencement();
+    for (int i = 0; i < 3; ++i) {
+      (void)Creer(FCiblesA.get(), TypeCibleTest{0, uint32_t(i)});
+      (void)Creer(FCiblesB.get(), TypeCibleTest{0, uint32_t(i)});
+    }
+  }
+  uint32_t Liaison(TypeGenreTest AGenre, uint32_t ANumero, uint32_t ARang) {
+    TypeLiaisonTest l{};
+    l.Genre = AGenre;
+    l.Numero = ANumero;
+    l.Rang = ARang;
+    return Creer(FLiaisons.get(), l);
+  }
+  Owned<TXiCibleTest> FCiblesA{Create<TXiCibleTest>()};
+  Owned<TXiCibleTest> FCiblesB{Create<TXiCibleTest>()};
+  Owned<TAssocParGenreValeurEtTable> FGenres{Create<TAssocParGenreValeurEtTable>()};
+  Owned<TXiLiaisonTest> FLiaisons{Create<TXiLiaisonTest>(std::initializer_list<TXiClientServeur_*>{FCiblesA.get(), FCiblesB.get()})};
+};
+
+TEST_F(TLiaisonsTest, UneReferenceDuGenreNeCompteQueSonGenre) {
+  using enum TypeGenreTest;
+  const uint32_t l = Liaison(GT_Premier, 2, 0);
+  EXPECT_THROW(FCiblesA->DetruireCS(2), EExceptionReferencementArticleSurSuppression);
+  // the same number under a kind of the other table does not hold it
+  EXPECT_NO_THROW(FCiblesB->DetruireCS(2));
+  // a kind beyond the registry designates no table: not checked, nothing read out of it
+  EXPECT_NE(Liaison(GT_Troisieme, 77, 0), 0u);
+  EXPECT_THROW(Liaison(GT_Second, 77, 0), EExceptionReferencementInvalide);
+  EXPECT_EQ(NumerosArticlesDeReferenceEtGenre(FLiaisons.get(), &TypeLiaisonTest::Genre, GT_Premier,
+                                              &TypeLiaisonTest::Numero, 2u),
+            (TCardinalDynArray{l}));
+  EXPECT_TRUE(NumerosArticlesDeReferenceEtGenre(FLiaisons.get(), &TypeLiaisonTest::Genre, GT_Second,
+                                                &TypeLiaisonTest::Numero, 2u)
+                  .empty());
+}
+
+TEST_F(TLiaisonsTest, UneEtoileDeclareUneReferenceParMembre) {
+  // one by kind, then one per member of the array's enumeration
+  ASSERT_EQ(FLiaisons->Referencements().size(), 4u);
+  TypeLiaisonTest l{};
+  l.Numeros[TypeGenreTest::GT_Troisieme] = 3;
+  l.Ident = FLiaisons->GetIdentValide();
+  ASSERT_NE(FLiaisons->CreerCS(l), 0u);
+  EXPECT_THROW(FCiblesB->DetruireCS(3), EExceptionReferencementArticleSurSuppression);
+  EXPECT_NO_THROW(FCiblesB->DetruireCS(2));
+}
+
+TEST_F(TLiaisonsTest, LesRecherchesInversesSuiventLeurOrdre) {
+  using enum TypeGenreTest;
+  const uint32_t l1 = Liaison(GT_Premier, 1, 5);
+  const uint32_t l2 = Liaison(GT_Premier, 3, 5);
+  const uint32_t l3 = Liaison(GT_Premier, 2, 4);
+  // an index led by the field: its order (Numero descending within a Rang)
+  EXPECT_EQ(NumerosArticlesDeReference(FLiaisons.get(), &TypeLiaisonTest::Rang, 5u), (TCardinalDynArray{l2, l1}));
+  // none led by it: a walk by ascending number
+  EXPECT_EQ(NumerosArticlesDeReference(FLiaisons.get(), &TypeLiaisonTest::Numero, 2u), (TCardinalDynArray{l3}));
+  EXPECT_TRUE(NumerosArticlesDeReference(FLiaisons.get(), &TypeLiaisonTest::Numero, 9u).empty());
+}
+
+// Unknown paths: an index fails at construction, a reference at its
+// declaration, each quoting the path.
+struct TypeErreurTest {
+  uint32_t Ident;
+  uint32_t Numero;
+};
+KVO_ARTICLE(TableTest_Erreur, TypeErreurTest, KVO_FIELD(Ident), KVO_FIELD(Numero))
+struct TypeErreurRefTest {
+  uint32_t Ident;
+  uint32_t Numero;
+};
+KVO_ARTICLE(TableTest_ErreurRef, TypeErreurRefTest, KVO_FIELD(Ident), KVO_FIELD(Numero))
+
+}  // namespace
+
+namespace kvo {
+template <>
+struct TDescriptionRelation<TypeErreurTest> {
+  static constexpr TypeDescriptionIndexDe<TypeErreurTest> Indexes[] = {{2, true, {"Numero", "NumeroInconnu"}}};
+};
+template <>
+struct TDescriptionRelation<TypeErreurRefTest> {
+  static constexpr TypeDescriptionIndexDe<TypeErreurRefTest> Indexes[] = {{2, true, {"Numero"}}};
+  static constexpr TypeDescriptionReference References[] = {{"NumeroAbsent", 0, true}};
+};
+}  // namespace kvo
+
+namespace {
+
+class TXiErreurTest : public TXiRelation_Base<TypeErreurTest> {
+  KVO_CLASS(TXiErreurTest, TXiRelation_Base<TypeErreurTest>)
+};
+class TXiErreurRefTest : public TXiRelation_Base<TypeErreurRefTest> {
+  KVO_CLASS(TXiErreurRefTest, TXiRelation_Base<TypeErreurRefTest>)
+
+ public:
+  using TXiRelation_Base<TypeErreurRefTest>::TXiRelation_Base;
+};
+
+TEST(RelationsXi, UnCheminInconnuEstCite) {
+  try {
+    Create<TXiErreurTest>()->Free();
+    FAIL() << "construction acceptée";
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("\"NumeroInconnu\""))) << e.Message().toStdString();
+  }
+  Owned<TXiCibleTest> cibles(Create<TXiCibleTest>());
+  Owned<TXiErreurRefTest> t(Create<TXiErreurRefTest>(std::initializer_list<TXiClientServeur_*>{cibles.get()}));
+  try {
+    t->InitialiserReferencement();
+    FAIL() << "référence acceptée";
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("\"NumeroAbsent\""))) << e.Message().toStdString();
+  }
+}
+
+}  // namespace
