@@ -256,6 +256,7 @@ class TXiClientServeur : public TXiClientServeur_ {
   // A reference whose target is chosen by the kind field ANomChampGenre, of
   // enumeration E: the kind's ordinal indexes the tables that the database
   // object registered for E (a kind beyond them designates no table).
+  using TXiClientServeur_::DeclarerReferenceDuGenre;
   template <class E>
   void DeclarerReferenceDuGenre(const QString& ANomChamp, const QString& ANomChampGenre, bool ANullAutorise,
                                 bool AParIdent = false) {

@@ -84,6 +84,50 @@ uint32_t TrouverPremierSansCasseNiAccents(TIndexComparaison<T>* AIndex, const T&
                                                                                                       : 0;
 }
 
+// A nomenclature of unique labels whose built-in articles are known by their
+// origin (T has OrigineCreation, of enumeration E whose ordinal 0 is the
+// user's, and Libelle): index 2 on "Libelle" (unique), index 3 on
+// "OrigineCreation" holding the built-in articles only, one per origin.
+template <class T, class E>
+class TXiTableAOrigineCreation : public TXiClientServeur<T> {
+  KVO_CLASS(TXiTableAOrigineCreation, TXiClientServeur<T>)
+
+ public:
+  using TLibelle = decltype(T::Libelle);
+
+  // The origin index is numbered 3 unless the table says otherwise.
+  explicit TXiTableAOrigineCreation(uint32_t ANumeroIndexOrigine = 3) {
+    FIndexParLibelle = this->CreerIndex(true, {"Libelle"}, 2);
+    FIndexParOrigineCreationSaufUtilisateur = this->CreerIndexNonUniforme(
+        {"OrigineCreation"}, ANumeroIndexOrigine, [this](const T& A) { return ModeIndexationOrigineCreation(A); });
+  }
+
+  uint32_t NumeroArticleDeLibelle(const TLibelle& ALibelle) {
+    T m{};
+    m.Libelle = ALibelle;
+    return FIndexParLibelle->TrouverNumero(m);
+  }
+  // 0 without search unless the origin is a built-in one.
+  uint32_t NumeroArticleDOrigineCreationSaufUtilisateur(E AOrigineCreation) {
+    T m{};
+    m.OrigineCreation = AOrigineCreation;
+    if (ModeIndexationOrigineCreation(m) != TypeModeIndexation::modeUnique) return 0;
+    return FIndexParOrigineCreationSaufUtilisateur->TrouverNumero(m);
+  }
+  // Built-in: the article exists and its origin is a built-in one.
+  bool EstPreExistant(uint32_t ANumero) {
+    const T* a = this->Contenu(ANumero);
+    return a && ModeIndexationOrigineCreation(*a) == TypeModeIndexation::modeUnique;
+  }
+  virtual TypeModeIndexation ModeIndexationOrigineCreation(const T& AValeur) = 0;
+
+  TIndexComparaison<T>* FIndexParLibelle;
+  TIndexComparaison<T>* FIndexParOrigineCreationSaufUtilisateur;
+
+ protected:
+  ~TXiTableAOrigineCreation() override = default;
+};
+
 // Assign of a table: ADestination emptied, then ASource's articles created
 // in ascending number (unguarded: indexes only), which keeps every number
 // when ASource has no hole and closes the holes otherwise. The answer maps a

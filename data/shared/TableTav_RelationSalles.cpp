@@ -4,6 +4,8 @@
 
 namespace kvo {
 
+template class TXiClientServeur<TypeRelationSalles>;
+
 using R = TypeRelationSalles;
 
 TXiRelationSalles_Base::TXiRelationSalles_Base(TXiSalle* ATableSalle)

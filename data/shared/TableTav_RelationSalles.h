@@ -22,6 +22,7 @@ struct TypeRelationSalles {
 };
 KVO_ARTICLE(TableTav_RelationSalles, TypeRelationSalles, KVO_FIELD(Ident), KVO_FIELD(NumeroGroupe),
             KVO_FIELD(NumeroSalle), KVO_FIELD(PrioriteSalle))
+extern template class TXiClientServeur<TypeRelationSalles>;
 
 template <>
 struct TDescriptionRelation<TypeRelationSalles> {

@@ -4,6 +4,8 @@
 
 namespace kvo {
 
+template class TXiClientServeur<TypeSalle>;
+
 TXiSalle_Base::TXiSalle_Base(TXiClientServeur_* ATableSalleVUV, TXiSite* ATableSite)
     : FTableSalleVUV(ATableSalleVUV), FTableSite(ATableSite) {
   FIndexParNom = CreerIndex(true, {"Nom"}, 2);

@@ -24,6 +24,7 @@ struct TypeSalle {
 KVO_ARTICLE(TableTav_Salle, TypeSalle, KVO_FIELD(Ident), KVO_FIELD(Nom), KVO_FIELD(NombreDOccurences),
             KVO_FIELD(Capacite), KVO_FIELD(NumeroSite), KVO_FIELD(NumeroSalleVUV), KVO_FIELD(EstExtraite),
             KVO_FIELD(Infos), KVO_FIELD(EmailResponsable))
+extern template class TXiClientServeur<TypeSalle>;
 
 class TXiSalle_Base : public TXiClientServeur<TypeSalle> {
   KVO_CLASS(TXiSalle_Base, TXiClientServeur<TypeSalle>)

@@ -2,6 +2,8 @@
 
 namespace kvo {
 
+template class TXiClientServeur<TypeSite>;
+
 TXiSite_Base::TXiSite_Base() {
   FIndexParNom = CreerIndex(true, {"Nom"}, 2);
   FIndexParOrigineCreationSaufUtilisateur =

@@ -18,6 +18,7 @@ struct TypeSite {
   TColor Couleur;
 };
 KVO_ARTICLE(TableTav_Site, TypeSite, KVO_FIELD(Ident), KVO_FIELD(OrigineCreation), KVO_FIELD(Nom), KVO_FIELD(Couleur))
+extern template class TXiClientServeur<TypeSite>;
 
 class TXiSite_Base : public TXiClientServeur<TypeSite> {
   KVO_CLASS(TXiSite_Base, TXiClientServeur<TypeSite>)

@@ -2,6 +2,8 @@
 
 namespace kvo {
 
+template class TXiClientServeur<TypeTrajetSite>;
+
 using R = TypeTrajetSite;
 
 TXiTrajetSite_Base::TXiTrajetSite_Base(TXiSite* ATableSite)

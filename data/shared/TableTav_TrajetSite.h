@@ -17,6 +17,7 @@ struct TypeTrajetSite {
 };
 KVO_ARTICLE(TableTav_TrajetSite, TypeTrajetSite, KVO_FIELD(Ident), KVO_FIELD(NumeroSiteA), KVO_FIELD(NumeroSiteB),
             KVO_FIELD(DureeTrajet))
+extern template class TXiClientServeur<TypeTrajetSite>;
 
 template <>
 struct TDescriptionRelation<TypeTrajetSite> {

@@ -32,9 +32,18 @@ void VerifierCapacites(std::integer_sequence<int, N...>) {
 }  // namespace
 
 TEST(Type_ChaineCourte, EveryCapacityCutsAtItsSize) {
-  VerifierCapacites(std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 10, 11, 12, 15, 20, 25, 30, 40, 45, 50, 80, 100, 150, 255>{});
+  VerifierCapacites(std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 15, 16, 20, 25, 30, 32, 40, 45, 50, 60, 65, 80, 100, 150, 255>{});
   EXPECT_EQ(TypeInfo<Type_ChaineCourte3Ansi>()->Size, 4);
   EXPECT_EQ(TypeInfo<Type_ChaineCourte50Ansi>()->Size, 51);
+  // the older ANSI records of 16 and 32 characters
+  Type_ChaineCourte32Ansi ancien = QStringLiteral("Utilisateur €");
+  EXPECT_TRUE(QString(ancien) == QStringLiteral("Utilisateur €"));
+  EXPECT_FALSE(QString(ancien) == QStringLiteral("utilisateur €"));
+  Type_ChaineCourte16Ansi partie = QString(20, u'p');
+  Type_ChaineCourte16 large = partie;
+  EXPECT_EQ(large.FLongueur, 16);
+  // position 1 gives the first character (initials)
+  EXPECT_EQ(Type_ChaineCourte16(QStringLiteral("Jean"))[1], u'J');
 }
 
 TEST(Type_ChaineCourte, BytesCountCaseButTheComparerDoesNot) {

@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_Grade.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeGrade>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_ModaliteAffectation.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeModaliteAffectation>;
+
+}  // namespace kvo

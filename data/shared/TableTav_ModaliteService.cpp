@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_ModaliteService.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeModaliteService>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_NatureSupport.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeNatureSupport>;
+
+}  // namespace kvo
