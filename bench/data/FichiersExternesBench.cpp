@@ -64,7 +64,7 @@ void VilleUniqueParmi40000(benchmark::State& AState) {
   Owned<TXiDepartement> departements(TXiDepartement::CreerTableIndexee());
   Owned<TXiVille> villes(TXiVille::CreerTableIndexee(departements.get()));
   for (uint32_t i = 0; i < 40000; ++i)
-    villes->CreerArticle(TypeVille{i + 1, QStringLiteral("Ville %1").arg(i / 2), i % 2, {}});
+    benchmark::DoNotOptimize(villes->CreerArticle(TypeVille{i + 1, QStringLiteral("Ville %1").arg(i / 2), i % 2, {}}));
   uint32_t i = 0;
   for (auto _ : AState) {
     const Type_ChaineCourte30 nom(QStringLiteral("Ville %1").arg(i++ % 20000));

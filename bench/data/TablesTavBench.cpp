@@ -61,7 +61,7 @@ Owned<TXiFicheBench> TableRemplie(int ANombre) {
     TypeFicheBench f{};
     f.Ident = ++ident;
     f.Nom = n;
-    t->CreerArticle(f);
+    benchmark::DoNotOptimize(t->CreerArticle(f));
   }
   return t;
 }
@@ -91,7 +91,7 @@ BENCHMARK(BM_TavTryGetSansChaines);
 void BM_TavGetAvecChaines(benchmark::State& AEtat) {
   Owned<TXiFicheChaineBench> t(Create<TXiFicheChaineBench>());
   for (uint32_t i = 1; i <= 1000; ++i)
-    t->CreerArticle(TypeFicheChaineBench{i, QStringLiteral("Nom %1").arg(i), QStringLiteral("Lyon"), {}});
+    benchmark::DoNotOptimize(t->CreerArticle(TypeFicheChaineBench{i, QStringLiteral("Nom %1").arg(i), QStringLiteral("Lyon"), {}}));
   uint32_t n = 0;
   for (auto _ : AEtat) {
     n = n % 1000 + 1;
@@ -104,7 +104,7 @@ BENCHMARK(BM_TavGetAvecChaines);
 void BM_TavTryGetAvecChaines(benchmark::State& AEtat) {
   Owned<TXiFicheChaineBench> t(Create<TXiFicheChaineBench>());
   for (uint32_t i = 1; i <= 1000; ++i)
-    t->CreerArticle(TypeFicheChaineBench{i, QStringLiteral("Nom %1").arg(i), QStringLiteral("Lyon"), {}});
+    benchmark::DoNotOptimize(t->CreerArticle(TypeFicheChaineBench{i, QStringLiteral("Nom %1").arg(i), QStringLiteral("Lyon"), {}}));
   uint32_t n = 0;
   TypeFicheChaineBench f;
   for (auto _ : AEtat) {

@@ -6,7 +6,7 @@ namespace kvo {
 
 template class TXiClientServeur<TypeDiscipline>;
 
-TXiDiscipline_Base::TXiDiscipline_Base(TXiClientServeur_* ATableDisciplineVUV)
+TXiDiscipline_Base::TXiDiscipline_Base(TXiDisciplineVUV* ATableDisciplineVUV)
     : FTableDisciplineVUV(ATableDisciplineVUV) {
   FIndexParNom = CreerIndex(true, {"Nom"}, 2);
   FIndexParDisciplineVUV = CreerIndex(false, {"NumeroDisciplineVUV"}, 3);

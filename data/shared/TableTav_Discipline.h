@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/shared/FamilleTablesTav.h"
+#include "data/shared/TableTav_DisciplineVUV.h"
 #include "data/shared/Type_ChaineCourte.h"
 
 namespace kvo {
@@ -22,14 +23,13 @@ class TXiDiscipline_Base : public TXiClientServeur<TypeDiscipline> {
   KVO_CLASS(TXiDiscipline_Base, TXiClientServeur<TypeDiscipline>)
 
  public:
-  // The VUV disciplines are only a reference target here.
-  explicit TXiDiscipline_Base(TXiClientServeur_* ATableDisciplineVUV);
+  explicit TXiDiscipline_Base(TXiDisciplineVUV* ATableDisciplineVUV);
   void InitialiserReferencement() override;
 
   uint32_t NumeroArticleDeNom(const Type_ChaineCourte8& ANom);
   TCardinalDynArray NumerosArticlesDeDisciplineVUVNumero(uint32_t ANumero);
 
-  TXiClientServeur_* FTableDisciplineVUV;
+  TXiDisciplineVUV* FTableDisciplineVUV;
   TIndexComparaison<TypeDiscipline>* FIndexParNom;
   TIndexComparaison<TypeDiscipline>* FIndexParDisciplineVUV;
   TIndexComparaison<TypeDiscipline>* FIndexParLibelle;
@@ -44,7 +44,7 @@ class TXiDiscipline : public TXiDiscipline_Base {
 
  public:
   using TXiDiscipline_Base::TXiDiscipline_Base;
-  static TXiDiscipline* CreerTableIndexee(TXiClientServeur_* ATableDisciplineVUV) {
+  static TXiDiscipline* CreerTableIndexee(TXiDisciplineVUV* ATableDisciplineVUV) {
     return Create<TXiDiscipline>(ATableDisciplineVUV);
   }
   void InitialiserArticle(TypeDiscipline& AArticle) override;

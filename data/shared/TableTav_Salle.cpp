@@ -6,7 +6,7 @@ namespace kvo {
 
 template class TXiClientServeur<TypeSalle>;
 
-TXiSalle_Base::TXiSalle_Base(TXiClientServeur_* ATableSalleVUV, TXiSite* ATableSite)
+TXiSalle_Base::TXiSalle_Base(TXiSalleVUV* ATableSalleVUV, TXiSite* ATableSite)
     : FTableSalleVUV(ATableSalleVUV), FTableSite(ATableSite) {
   FIndexParNom = CreerIndex(true, {"Nom"}, 2);
   FIndexParExtraitEtNom = CreerIndex(false, {"!EstExtraite", "Nom"}, 3);

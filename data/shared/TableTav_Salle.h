@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/shared/FamilleTablesTav.h"
+#include "data/shared/TableTav_SalleVUV.h"
 #include "data/shared/TableTav_Site.h"
 
 namespace kvo {
@@ -30,8 +31,7 @@ class TXiSalle_Base : public TXiClientServeur<TypeSalle> {
   KVO_CLASS(TXiSalle_Base, TXiClientServeur<TypeSalle>)
 
  public:
-  // The VUV rooms are only a reference target here.
-  TXiSalle_Base(TXiClientServeur_* ATableSalleVUV, TXiSite* ATableSite);
+  TXiSalle_Base(TXiSalleVUV* ATableSalleVUV, TXiSite* ATableSite);
   void InitialiserReferencement() override;
 
   uint32_t NumeroArticleDeNom(const QString& ANom);
@@ -39,7 +39,7 @@ class TXiSalle_Base : public TXiClientServeur<TypeSalle> {
   // By a scan (ascending number).
   TCardinalDynArray NumerosArticlesDeSiteNumero(uint32_t ANumero);
 
-  TXiClientServeur_* FTableSalleVUV;
+  TXiSalleVUV* FTableSalleVUV;
   TXiSite* FTableSite;
   TIndexComparaison<TypeSalle>* FIndexParNom;
   TIndexComparaison<TypeSalle>* FIndexParExtraitEtNom;
@@ -54,7 +54,7 @@ class TXiSalle : public TXiSalle_Base {
 
  public:
   using TXiSalle_Base::TXiSalle_Base;
-  static TXiSalle* CreerTableIndexee(TXiClientServeur_* ATableSalleVUV, TXiSite* ATableSite) {
+  static TXiSalle* CreerTableIndexee(TXiSalleVUV* ATableSalleVUV, TXiSite* ATableSite) {
     return Create<TXiSalle>(ATableSalleVUV, ATableSite);
   }
 

@@ -15,7 +15,7 @@ constexpr int kArticles = 100000;
 // A stored table of kArticles articles with distinct names.
 std::unique_ptr<TBaseStockee> BaseRemplie() {
   auto b = std::make_unique<TBaseStockee>(false);
-  for (int i = 0; i < kArticles; ++i) b->Table()->CreerCS(Article(QStringLiteral("N%1").arg(i), uint32_t(i % 40)));
+  for (int i = 0; i < kArticles; ++i) benchmark::DoNotOptimize(b->Table()->CreerCS(Article(QStringLiteral("N%1").arg(i), uint32_t(i % 40))));
   return b;
 }
 

@@ -187,7 +187,7 @@ void NoterSqlite(benchmark::State& AState, const std::string& ACle, const TChron
 
 Owned<TXiBench> TableRemplie(int ANombre) {
   Owned<TXiBench> t(Create<TXiBench>());
-  for (const auto& a : Articles(ANombre, true)) t->CreerArticle(a);
+  for (const auto& a : Articles(ANombre, true)) benchmark::DoNotOptimize(t->CreerArticle(a));
   (void)t->FParNom->Nombre();
   (void)t->FParClasse->Nombre();
   return t;
@@ -203,7 +203,7 @@ static void BM_Xi_Creer100k(benchmark::State& state) {
   TChrono chrono;
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
-    for (const auto& a : articles) t->CreerArticle(a);
+    for (const auto& a : articles) benchmark::DoNotOptimize(t->CreerArticle(a));
     benchmark::DoNotOptimize(t->FParNom->Nombre() + t->FParClasse->Nombre());
   }
   NoterXi(state, "creer100k/" + std::to_string(state.range(0)), chrono, 100000);

@@ -15,7 +15,7 @@ TEST(TraceProtocole, ProcessWideTableIndexedByDate) {
     TypeTraceProtocole e{};
     e.LaDate = TDateTime{d};
     e.OrdreStr = QStringLiteral("Ordre");
-    t->CreerArticle(e);
+    EXPECT_NE(0u, t->CreerArticle(e));
   }
   EXPECT_EQ(t->FIndex1->NumerosArticles(), (std::vector<uint32_t>{2, 4, 3, 1}));
   CreerTraceProtocole();  // a new, empty one

@@ -115,7 +115,7 @@ TEST(SerialisateursParametres, EachKindGoesAndComesBack) {
 TEST(SerialisateursParametres, ArticleNumbersTravelAsIdents) {
   TBaseStockee b(false);
   const uint32_t numero = b.Table()->CreerCS(Article(QStringLiteral("Un")));
-  b.Table()->CreerCS(Article(QStringLiteral("Deux")));
+  EXPECT_NE(0u, b.Table()->CreerCS(Article(QStringLiteral("Deux"))));
   QByteArray ident(4, '\0');
   PutLE<uint32_t>(reinterpret_cast<uint8_t*>(ident.data()), b.Table()->NumeroEnIdent(numero));
   TParametre p(IPtr<ISerialisateurParametre>(TSerialisateurNumeroArticle::Creer(b.Table())), b.FContexte.get());

@@ -166,8 +166,8 @@ class TServiceEcrivain : public TServicesBaseTransactionnel {
   void Ecrire(const QString& ANom, bool AEchouer) {
     EnTransaction([&] {
       TXiTest* t = FBaseXi->Table<TXiTest>();
-      t->CreerCS(Article(ANom + QStringLiteral(" 1")));
-      t->CreerCS(Article(ANom + QStringLiteral(" 2")));
+      EXPECT_NE(0u, t->CreerCS(Article(ANom + QStringLiteral(" 1"))));
+      EXPECT_NE(0u, t->CreerCS(Article(ANom + QStringLiteral(" 2"))));
       if (AEchouer) throw Exception(QStringLiteral("refus"));
     });
   }

@@ -227,7 +227,7 @@ struct TBaseTestFixture {
       TypeArticleTest a{};
       a.Ident = ident;
       a.Nom = nom;
-      table->CreerArticle(a);
+      EXPECT_NE(0u, table->CreerArticle(a));
     }
     FParametres->FValeur = AValeurParametre;
     for (int32_t i = 0; i < b->NbNetFichiers(); ++i) {

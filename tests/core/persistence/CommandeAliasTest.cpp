@@ -93,6 +93,6 @@ TEST(CommandeAlias, ARecordNamesTheAliasOrTheClassAndNothingElse) {
 
 TEST(CommandeAlias, WrittenRecordsCarryTheAlias) {
   TBaseStockee b(true);
-  b.Table()->CreerCS(Article(QStringLiteral("A"), 2, 0));
+  EXPECT_NE(0u, b.Table()->CreerCS(Article(QStringLiteral("A"), 2, 0)));
   EXPECT_EQ(b.FFichier->Bytes().toHex(), Enregistrement("MA").toHex());
 }

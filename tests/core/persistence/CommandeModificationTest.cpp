@@ -37,7 +37,7 @@ void Rejouer(const QByteArray& AOctets, TBaseStockee& ABase, TFormatSerialisatio
 
 TEST(CommandeModification, ArticleCommandIsByteExactAndReplays) {
   TBaseStockee b(true);
-  b.Table()->CreerCS(Article(QStringLiteral("A"), 2, 0));
+  EXPECT_NE(0u, b.Table()->CreerCS(Article(QStringLiteral("A"), 2, 0)));
   // No open level: written at once.
   EXPECT_EQ(b.FFichier->Bytes().toHex(), CommandeCreationA().toHex());
 

@@ -204,7 +204,7 @@ TEST_F(NetBaseAnnexes, TheFileOfABaseIsSerialisedWithoutTheUnitsNamed) {
   TypeArticleTest a{};
   a.Ident = 1;
   a.Nom = QStringLiteral("Salle");
-  static_cast<TBaseXiStockee*>(b->BaseXi())->Table()->CreerArticle(a);
+  EXPECT_NE(0u, static_cast<TBaseXiStockee*>(b->BaseXi())->Table()->CreerArticle(a));
   IPtr<IErreur> e;
   b->EcrireBase(nullptr, nullptr, nullptr, e);
   ASSERT_FALSE(e);

@@ -161,7 +161,7 @@ class NetBaseEnregistrement : public ::testing::Test {
       TypeArticleTest a{};
       a.Ident = ident++;
       a.Nom = QString::fromUtf8(nom);
-      table->CreerArticle(a);
+      EXPECT_NE(0u, table->CreerArticle(a));
     }
     IPtr<IErreur> e;
     b->EcrireBase(nullptr, nullptr, nullptr, e);
@@ -334,7 +334,7 @@ TEST_F(NetBaseEnregistrement, SavingAsTheSameNameIgnoringCaseIsAPlainSave) {
   TypeArticleTest a{};
   a.Ident = 9;
   a.Nom = QStringLiteral("Neuf");
-  table->CreerArticle(a);
+  EXPECT_NE(0u, table->CreerArticle(a));
   TInfosFichierEnregistrerSous infos;
   infos.InitChoixImpose(F.Chemin("BASE.CTL"), false);
   IPtr<IErreur> e;
@@ -534,7 +534,7 @@ TEST_F(NetBaseEnregistrement, ACopyOverAnExistingTargetIsTheOldFileOrTheWholeCop
     TypeArticleTest a{};
     a.Ident = i;
     a.Nom = QStringLiteral("Article %1").arg(i);
-    table->CreerArticle(a);
+    (void)table->CreerArticle(a);  // only the size of the file matters here
   }
   QElapsedTimer chrono;
   chrono.start();

@@ -319,7 +319,7 @@ TEST(NetBase, AFailedFlushClosesTheBaseAndAsksForARestart) {
   TNetBaseMonoFichier* base = b.FNetBase;
   ASSERT_TRUE(base->CommencerTraitementServeur());
   EXPECT_FALSE(base->CommencerTraitementServeur());  // one treatment at a time
-  b.Table()->CreerCS(Article(QStringLiteral("Un")));  // appended: a flush is pending
+  EXPECT_NE(0u, b.Table()->CreerCS(Article(QStringLiteral("Un"))));  // appended: a flush is pending
   ASSERT_TRUE(base->ControleBase()->NecessiteFlush());
   IPtr<ITransactionBase> t = base->CreerTransaction(false);
   try {

@@ -56,7 +56,7 @@ TEST(NetXi, GuardedWritesGoThroughTheStoredTwinWithoutCommand) {
   EXPECT_EQ(t->Get(n1).Ident, 11u);
   EXPECT_EQ(t->Get(n2).Ident, 12u);
   // A name already taken: refused by the name index, the counter stays.
-  EXPECT_THROW(t->CreerCS(Article(QStringLiteral("Un"))), EResultat);
+  EXPECT_THROW((void)t->CreerCS(Article(QStringLiteral("Un"))), EResultat);
   EXPECT_EQ(t->CompteurIdent(), 12u);
   EXPECT_EQ(t->Get(t->CreerCS(Article(QStringLiteral("Trois")))).Ident, 13u);
   TypeArticleTest m = t->Get(n1);
@@ -76,7 +76,7 @@ TEST(NetXi, RefusedWritesAnswerTheirResult) {
   TBaseStockee b(false);
   TXiTest* t = b.Table();
   const uint32_t n = t->CreerCS(Article(QStringLiteral("Un")));
-  t->CreerCS(Article(QStringLiteral("Deux")));
+  EXPECT_NE(0u, t->CreerCS(Article(QStringLiteral("Deux"))));
   TypeArticleTest a = Article(QStringLiteral("Un"));
   uint32_t cree = 0;
   IPtr<IErreur> e;
@@ -115,7 +115,7 @@ TEST(NetXi, DataContentIsByteExactAndReadsBack) {
   TBaseStockee b(false);
   TXiTest* t = b.Table();
   TypeArticleTest a = Article(QStringLiteral("A"), 2, 0, 1);
-  t->CreerArticle(a);
+  EXPECT_NE(0u, t->CreerArticle(a));
   t->SetCompteurIdent(5);
   const QByteArray attendu = DepuisHex("05000000 01000000 41725469") + DepuisHex(kArticleA);
   EXPECT_EQ(Ecrire(b.FNetXi).toHex(), attendu.toHex());

@@ -51,19 +51,19 @@ TEST_F(BaseXiTest, LaPremiereTableReferenceLaDerniere) {
             std::vector<TXiClientServeur_*>{FBase->Derniere()});
   EXPECT_EQ(FBase->Derniere()->ReferencementsInverses().size(), 1u);
   const uint32_t d = FBase->Derniere()->CreerCS(Article("cible"));
-  FBase->Premiere()->CreerCS(Article("source", 0, d));
+  EXPECT_NE(0u, FBase->Premiere()->CreerCS(Article("source", 0, d)));
   EXPECT_TRUE(FBase->Derniere()->ArticleEstReference(d));
 }
 
 TEST_F(BaseXiTest, ViderEtTransactionSurToutesLesTables) {
   TypeTransactionBaseXi t = TSetupBaseXi::InitTransaction(FBase.get());
   EXPECT_EQ(t.FTransactions.size(), 2u);
-  FBase->Derniere()->CreerArticle(Article("a"));
+  EXPECT_NE(0u, FBase->Derniere()->CreerArticle(Article("a")));
   RollbackTransactionBaseXi(t);
   EXPECT_EQ(FBase->Derniere()->NombreArticles(), 0u);
 
-  FBase->Premiere()->CreerArticle(Article("b"));
-  FBase->Derniere()->CreerArticle(Article("c"));
+  EXPECT_NE(0u, FBase->Premiere()->CreerArticle(Article("b")));
+  EXPECT_NE(0u, FBase->Derniere()->CreerArticle(Article("c")));
   FBase->Vider();
   EXPECT_EQ(FBase->Premiere()->NombreArticles() + FBase->Derniere()->NombreArticles(), 0u);
 }

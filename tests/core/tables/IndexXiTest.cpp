@@ -43,7 +43,7 @@ TEST_F(IndexXiTest, CreationIndexRanksThroughHoles) {
 TEST_F(IndexXiTest, CreationIndexBisectionAgreesWithScan) {
   std::mt19937 alea(17);
   Table<TXiSimple> s(Create<TXiSimple>());
-  for (int i = 0; i < 400; ++i) s->CreerArticle(Article("x"));
+  for (int i = 0; i < 400; ++i) EXPECT_NE(0u, s->CreerArticle(Article("x")));
   std::vector<uint32_t> vivants(400);
   for (uint32_t i = 0; i < 400; ++i) vivants[i] = i + 1;
   std::shuffle(vivants.begin(), vivants.end(), alea);
@@ -162,7 +162,7 @@ TEST_F(IndexXiTest, NonUniformIndexRefusesEveryDuplicateOfAUniqueWrite) {
 
 TEST_F(IndexXiTest, AModificationOfNoKeyFieldLeavesTheIndexesUntouched) {
   Table<TXiTest> u(Create<TXiTest>(true));
-  for (const char* n : {"b", "a", "c"}) u->CreerArticle(Article(n));
+  for (const char* n : {"b", "a", "c"}) EXPECT_NE(0u, u->CreerArticle(Article(n)));
   (void)u->FIndexParClasse->NumerosArticles();
   u->InitTransaction();
   TypeArticleTest a = u->Get(2);

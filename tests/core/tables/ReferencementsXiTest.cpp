@@ -32,7 +32,7 @@ struct ReferencementsXiTest : ::testing::Test {
   Table<TXiClasses> classes{Create<TXiClasses>()};
   Table<TXiEleves> eleves{Create<TXiEleves>()};
   void SetUp() override {
-    for (int i = 1; i <= 5; ++i) classes->CreerArticle(Article(QStringLiteral("C%1").arg(i), 0, 0, uint32_t(100 + i)));
+    for (int i = 1; i <= 5; ++i) EXPECT_NE(0u, classes->CreerArticle(Article(QStringLiteral("C%1").arg(i), 0, 0, uint32_t(100 + i))));
     eleves->DeclarerReference(QStringLiteral("NumeroClasse"), classes.get(), false);
     eleves->DeclarerReference(QStringLiteral("Reference"), eleves.get(), true);
   }
@@ -122,7 +122,7 @@ TEST_F(ReferencementsXiTest, TheIdentNeverChanges) {
 }
 
 TEST_F(ReferencementsXiTest, OnlyChangedReferencesAreChecked) {
-  eleves->CreerArticle(Article("a", 9));  // unguarded: an invalid class
+  EXPECT_NE(0u, eleves->CreerArticle(Article("a", 9)));  // unguarded: an invalid class
   TypeArticleTest e = eleves->Get(1);
   e.Nom = QStringLiteral("b");
   EXPECT_NO_THROW(eleves->ModifierCS(1, e));
@@ -155,7 +155,7 @@ TEST_F(ReferencementsXiTest, ClearingTheNullSwitchChecksEveryArticle) {
 
 TEST_F(ReferencementsXiTest, ReferencesByIdentAndByKind) {
   Table<TXiGroupes> groupes(Create<TXiGroupes>());
-  groupes->CreerArticle(Article("G1", 0, 0, 201));
+  EXPECT_NE(0u, groupes->CreerArticle(Article("G1", 0, 0, 201)));
   Owned<TAssocParGenreValeurEtTable> genres(Create<TAssocParGenreValeurEtTable>());
   genres->Definir(TypeInfo<TypeGenreTest>(), {nullptr, classes.get(), groupes.get()});
 
@@ -177,9 +177,9 @@ TEST_F(ReferencementsXiTest, ReferencesByIdentAndByKind) {
   EXPECT_TRUE(liens->ReferencesInvalides(Adr(lien(TypeGenreTest::gtClasse, 3, 103))).empty());
   EXPECT_EQ(liens->ReferencesInvalides(Adr(lien(TypeGenreTest::gtClasse, 3, 3))).size(), 1u);
 
-  liens->CreerCS(lien(TypeGenreTest::gtClasse, 1, 0));   // 1
-  liens->CreerCS(lien(TypeGenreTest::gtGroupe, 1, 0));   // 2
-  liens->CreerCS(lien(TypeGenreTest::gtClasse, 4, 104)); // 3
+  EXPECT_NE(0u, liens->CreerCS(lien(TypeGenreTest::gtClasse, 1, 0)));   // 1
+  EXPECT_NE(0u, liens->CreerCS(lien(TypeGenreTest::gtGroupe, 1, 0)));   // 2
+  EXPECT_NE(0u, liens->CreerCS(lien(TypeGenreTest::gtClasse, 4, 104))); // 3
   EXPECT_EQ(classes->NumerosReferencantsPourArticle(1, liens.get()), (std::vector<uint32_t>{1}));
   EXPECT_EQ(groupes->NumerosReferencantsPourArticle(1, liens.get()), (std::vector<uint32_t>{2}));
   EXPECT_TRUE(classes->ArticleEstReference(4));  // by kind, and by ident 104

@@ -320,12 +320,12 @@ TEST_F(TransactionsXiTest, IdentCounterFollowsTheLevels) {
 
 TEST_F(TransactionsXiTest, DestroyingATableWithOpenLevels) {
   auto* x = Create<TXiTest>();
-  x->CreerArticle(Article("a"));
+  EXPECT_NE(0u, x->CreerArticle(Article("a")));
   x->InitTransaction();
   x->ModifierArticle(1, Article("b"));
   x->InitTransaction();
   x->InitTransaction();
-  x->CreerArticle(Article("c"));
+  EXPECT_NE(0u, x->CreerArticle(Article("c")));
   x->DetruireArticle(1);
   x->Free();  // the sanitiser build checks that nothing leaks
 }
@@ -334,14 +334,14 @@ TEST(TransactionsBaseXiTest, OneLevelOnEveryTable) {
   Table<TXiTest> a(Create<TXiTest>()), b(Create<TXiTest>());
   TXi* tables[] = {a.get(), b.get()};
   TypeTransactionBaseXi tr = InitTransactionTables(tables, nullptr);
-  a->CreerArticle(Article("x"));
+  EXPECT_NE(0u, a->CreerArticle(Article("x")));
   EXPECT_TRUE(b->EnTransaction());
   RollbackTransactionBaseXi(tr);
   EXPECT_FALSE(a->EnTransaction());
   EXPECT_FALSE(b->EnTransaction());
   EXPECT_EQ(a->NombreArticles(), 0u);
   tr = InitTransactionTables(tables, nullptr);
-  b->CreerArticle(Article("y"));
+  EXPECT_NE(0u, b->CreerArticle(Article("y")));
   CommitTransactionBaseXi(tr);
   EXPECT_EQ(b->NombreArticles(), 1u);
   EXPECT_FALSE(b->EnTransaction());

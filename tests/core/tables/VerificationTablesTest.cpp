@@ -184,7 +184,7 @@ class TIgnorerNumero2 : public TIgnorerVerificationArticle {
 class VerificateurTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* n : {"a", "xb", "c", "xd"}) FBase->Derniere()->CreerArticle(Article(n));
+    for (const char* n : {"a", "xb", "c", "xd"}) EXPECT_NE(0u, FBase->Derniere()->CreerArticle(Article(n)));
   }
   TXiDerniere* Table() const { return FBase->Derniere(); }
   IPtr<IErreur> Verifier(TVerificateurTable* AVerificateur, TypeOptionsVerification AOptions) {
@@ -311,8 +311,8 @@ class VerificateurBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* n : {"a", "xb"}) {
-      FBase->Premiere()->CreerArticle(Article(n));
-      FBase->Derniere()->CreerArticle(Article(n));
+      EXPECT_NE(0u, FBase->Premiere()->CreerArticle(Article(n)));
+      EXPECT_NE(0u, FBase->Derniere()->CreerArticle(Article(n)));
     }
     // Whatever the program start left in the queue would interrupt an idle walk.
     ViderFile();

@@ -14,7 +14,7 @@ namespace {
 struct XiCourantTest : ::testing::Test {
   Table<TXiTest> t{Create<TXiTest>()};
   void Remplir(std::initializer_list<const char*> ANoms) {
-    for (const char* n : ANoms) t->CreerArticle(Article(n));
+    for (const char* n : ANoms) EXPECT_NE(0u, t->CreerArticle(Article(n)));
   }
   TypeArticleTest& Fenetre() { return t->ArticleCourant(); }
 };

@@ -130,8 +130,8 @@ TEST_F(XiTest, RandomArticleAndIdents) {
   EXPECT_EQ(t->NumeroDArticleAleatoire(), 0u);
   EXPECT_EQ(t->GetIdentValide(), 1u);
   EXPECT_EQ(t->GetIdentValide(), 2u);
-  t->CreerArticle(Article("a", 0, 0, 10));
-  t->CreerArticle(Article("b", 0, 0, 20));
+  EXPECT_NE(0u, t->CreerArticle(Article("a", 0, 0, 10)));
+  EXPECT_NE(0u, t->CreerArticle(Article("b", 0, 0, 20)));
   const uint32_t n = t->NumeroDArticleAleatoire();
   EXPECT_TRUE(n == 1 || n == 2);
   EXPECT_EQ(t->IdentEnNumero(20), 2u);
@@ -216,7 +216,7 @@ class TXiGere : public TXiClientServeur<TypeArticleGere> {
 TEST(XiGereTest, ManagedRecordsThroughWritesAndTransactions) {
   Owned<TXiGere> t(Create<TXiGere>());
   const QString longue = QString(40, u'x');
-  for (uint32_t i = 1; i <= 6; ++i) t->CreerArticle({i, longue + QString::number(i)});
+  for (uint32_t i = 1; i <= 6; ++i) EXPECT_NE(0u, t->CreerArticle({i, longue + QString::number(i)}));
   t->DetruireArticle(2);
   t->InitTransaction();
   t->ModifierArticle(3, {3, QStringLiteral("modifié")});
@@ -224,7 +224,7 @@ TEST(XiGereTest, ManagedRecordsThroughWritesAndTransactions) {
   t->DetruireArticle(4);
   const uint32_t n = t->CreerArticle({7, longue});
   t->DetruireArticle(n);
-  t->CreerArticle({8, longue});
+  EXPECT_NE(0u, t->CreerArticle({8, longue}));
   t->InitTransaction();
   t->ModifierArticle(5, {5, QStringLiteral("interne")});
   t->Commit();
@@ -236,7 +236,7 @@ TEST(XiGereTest, ManagedRecordsThroughWritesAndTransactions) {
   t->Vider();
   t->Commit();
   EXPECT_EQ(t->NombreArticles(), 0u);
-  t->CreerArticle({1, longue});
+  EXPECT_NE(0u, t->CreerArticle({1, longue}));
   t->InitTransaction();
   t->ModifierArticle(1, {1, QStringLiteral("ouvert")});  // left open: the table rolls it back when freed
 }

@@ -72,10 +72,10 @@ TypeFicheTest Fiche(const char* AVille, uint32_t ASeconde, double ADate) {
 
 TEST(FamilleTablesTav, FieldPathsOrderAnIndex) {
   Owned<TXiFicheTest> t(Create<TXiFicheTest>());
-  t->CreerArticle(Fiche("Lyon", 1, 1));
-  t->CreerArticle(Fiche("lyon", 5, 2));
-  t->CreerArticle(Fiche("Arles", 3, 3));
-  t->CreerArticle(Fiche("Lyon", 3, 4));
+  EXPECT_NE(0u, t->CreerArticle(Fiche("Lyon", 1, 1)));
+  EXPECT_NE(0u, t->CreerArticle(Fiche("lyon", 5, 2)));
+  EXPECT_NE(0u, t->CreerArticle(Fiche("Arles", 3, 3)));
+  EXPECT_NE(0u, t->CreerArticle(Fiche("Lyon", 3, 4)));
   // Town (case ignored), then the second value descending.
   EXPECT_EQ(t->FParVille->NumerosArticles(), (std::vector<uint32_t>{3, 2, 4, 1}));
   EXPECT_EQ(t->FParVille->ToString(), "TIndexComparaisonRTTI<TableTest_Fiche.TypeFicheTest> [Adresse.Ville, !Tab[Seconde]]");

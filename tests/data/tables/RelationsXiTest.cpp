@@ -104,8 +104,8 @@ TYPED_TEST(TTablesDePaires, UneExtremiteReferenceeResteJusquALaFinDuLien) {
   EXPECT_THROW(f.Extremites->DetruireCS(a), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(f.Extremites->Existe(a));
   // a link to a missing endpoint, or to none, is refused
-  EXPECT_THROW(f.Table->CreerCS(f.Paire(a, 999)), EExceptionReferencementInvalide);
-  EXPECT_THROW(f.Table->CreerCS(f.Paire(0, b)), EExceptionReferencementInvalide);
+  EXPECT_THROW((void)f.Table->CreerCS(f.Paire(a, 999)), EExceptionReferencementInvalide);
+  EXPECT_THROW((void)f.Table->CreerCS(f.Paire(0, b)), EExceptionReferencementInvalide);
   f.Table->DetruireCS(lien);
   f.Extremites->DetruireCS(a);
   EXPECT_FALSE(f.Extremites->Existe(a));

@@ -128,7 +128,7 @@ class TProxyFichierExterneTest : public TProxyServiceInvocable {
 
  public:
   explicit TProxyFichierExterneTest(bool ADetacher = true) : TProxyServiceInvocable(ADetacher) {}
-  void InvoquerLocalement(const QString&, TStream*, IPtr<IResultat>& AResultat) override { AResultat = nullptr; }
+  void InvoquerLocalement(int32_t, IContexteSerialisation*, TStream*) override {}
 };
 
 class TServiceFichierExterneTest : public TObjetInterfacable, public IServiceFichierExterne {
