@@ -1,23 +1,35 @@
 #pragma once
 // The least of the base's forecast settings block that the shared tables
-// read: the default numbers of pupils per class and per group.
+// read: the default numbers of pupils per class and per group. A change is
+// announced on the base's publisher; the full block (its commands) comes
+// with the settings subsystem.
+#include <QString>
 #include <cstdint>
 
-#include "core/rtl/Object.h"
+#include "core/objects/ParametresBase.h"
 
 namespace kvo {
 
-class TParametresPrevisionnel : public TObject {
-  KVO_CLASS(TParametresPrevisionnel, TObject)
+class TParametresPrevisionnel : public TParametresBase {
+  KVO_CLASS(TParametresPrevisionnel, TParametresBase)
 
  public:
   TParametresPrevisionnel() { Initialiser(); }
-  void Initialiser() {
+  // 30 pupils per class, 15 per group.
+  void Initialiser() override {
     FNombreElevesParClasseParDefaut = 30;
     FNombreElevesParGroupeParDefaut = 15;
   }
-  void SetNombreElevesParClasseParDefaut(uint32_t AValeur) { FNombreElevesParClasseParDefaut = AValeur; }
-  void SetNombreElevesParGroupeParDefaut(uint32_t AValeur) { FNombreElevesParGroupeParDefaut = AValeur; }
+  void TraiterCommandeModification(int32_t, TDictionnaireParametres*) override {}
+
+  void SetNombreElevesParClasseParDefaut(uint32_t AValeur) {
+    FNombreElevesParClasseParDefaut = AValeur;
+    NotifierModification(QStringLiteral("NombreElevesParClasseParDefaut"));
+  }
+  void SetNombreElevesParGroupeParDefaut(uint32_t AValeur) {
+    FNombreElevesParGroupeParDefaut = AValeur;
+    NotifierModification(QStringLiteral("NombreElevesParGroupeParDefaut"));
+  }
 
   uint32_t FNombreElevesParClasseParDefaut = 30;
   uint32_t FNombreElevesParGroupeParDefaut = 15;
