@@ -22,11 +22,14 @@ class TParametresPrevisionnel : public TParametresBase {
   }
   void TraiterCommandeModification(int32_t, TDictionnaireParametres*) override {}
 
+  // Announced only when the value changes.
   void SetNombreElevesParClasseParDefaut(uint32_t AValeur) {
+    if (AValeur == FNombreElevesParClasseParDefaut) return;
     FNombreElevesParClasseParDefaut = AValeur;
     NotifierModification(QStringLiteral("NombreElevesParClasseParDefaut"));
   }
   void SetNombreElevesParGroupeParDefaut(uint32_t AValeur) {
+    if (AValeur == FNombreElevesParGroupeParDefaut) return;
     FNombreElevesParGroupeParDefaut = AValeur;
     NotifierModification(QStringLiteral("NombreElevesParGroupeParDefaut"));
   }

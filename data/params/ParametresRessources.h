@@ -20,7 +20,9 @@ class TParametresRessources : public TParametresBase {
   void TraiterCommandeModification(int32_t, TDictionnaireParametres*) override {}
 
   TypeDuree GetValeurQuotiteProfesseurParDefaut() const { return FQuotiteProfesseurParDefaut; }
+  // Announced only when the value changes.
   void SetValeurQuotiteProfesseurParDefaut(TypeDuree AValeur) {
+    if (AValeur == FQuotiteProfesseurParDefaut) return;
     FQuotiteProfesseurParDefaut = AValeur;
     NotifierModification(QStringLiteral("QuotiteProfesseurParDefaut"));
   }

@@ -50,10 +50,17 @@ struct TProfesseursTest : ::testing::Test {
   TXiMatiere* Matieres = Base->Table<TXiMatiere>();
   TXiAuthentifiant* Authentifiants = Base->Table<TXiAuthentifiant>();
   uint32_t Definitif = 0, Profil1 = 0, Authentifiant = 0, Contraintes = 0;
+  int Notifications = 0;
+  void Recevoir(TPublisher*, const QStringList&, void*) { ++Notifications; }
 };
 
 TEST_F(TProfesseursTest, UnNouveauProfesseur) {
+  // the block announces a change of the quota on the base's publisher, once
+  Base->FParametresRessources->AbonnerModification(
+      true, TypeCallbackNotification(static_cast<TProfesseursTest*>(this), &TProfesseursTest::Recevoir), QStringLiteral("QuotiteProfesseurParDefaut"));
   Base->FParametresRessources->SetValeurQuotiteProfesseurParDefaut(TypeDuree(18.0 / 24));
+  Base->FParametresRessources->SetValeurQuotiteProfesseurParDefaut(TypeDuree(18.0 / 24));
+  EXPECT_EQ(Notifications, 1);
   const TypeProfesseur p = Profs->NouvelArticle();
   EXPECT_EQ(p.NombreDoccurences, 1u);
   EXPECT_DOUBLE_EQ(p.QuotiteService.FValeur, 18.0 / 24);
