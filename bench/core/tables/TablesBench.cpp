@@ -231,7 +231,7 @@ static void BM_Xi_CreerMelanges(benchmark::State& state) {
   TChrono chrono;
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
-    for (const auto& a : articles) t->CreerArticle(a);
+    for (const auto& a : articles) (void)t->CreerArticle(a);
     benchmark::DoNotOptimize(t->FParNom->Nombre() + t->FParClasse->Nombre());
   }
   NoterXi(state, "creerMelanges/" + std::to_string(nombre), chrono, nombre);

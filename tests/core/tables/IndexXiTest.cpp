@@ -129,8 +129,8 @@ TEST_F(IndexXiTest, NonUniformIndexRefusesEveryDuplicateOfAUniqueWrite) {
           // The "b" articles made (a unique one meeting an indexed one is refused).
           std::vector<std::pair<uint32_t, uint32_t>> b;
           auto creerAutres = [&] {
-            for (int i = 0; i < avant; ++i) u->CreerArticle(Article(QStringLiteral("a%1").arg(i), 2));
-            for (int i = 0; i < apres; ++i) u->CreerArticle(Article(QStringLiteral("c%1").arg(i), 2));
+            for (int i = 0; i < avant; ++i) EXPECT_NE(0u, u->CreerArticle(Article(QStringLiteral("a%1").arg(i), 2)));
+            for (int i = 0; i < apres; ++i) EXPECT_NE(0u, u->CreerArticle(Article(QStringLiteral("c%1").arg(i), 2)));
           };
           if (!bAuDebut) creerAutres();
           for (uint32_t classe : c)
