@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/objects/AttributsType.h"
 #include "core/objects/ChaineCourte.h"
@@ -121,6 +122,24 @@ constexpr std::array<uint8_t, 256> kClesPrimaires = [] {
 
 inline uint8_t ClePrimaire(char16_t c) { return c < 256 ? kClesPrimaires[c] : 0; }
 
+// Characters whose primary weights make a string's prefix.
+constexpr int kCaracteresPrefixe = 12;
+
+// Per Latin-1 character: its digit in a prefix, in the order of the primary
+// weights (blank 1, digits 2..11, letters 12..37), bit 7 set for an accented
+// letter; 0 for a character left to the collator.
+constexpr std::array<uint8_t, 256> kChiffresPrefixe = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const uint8_t k = kClesPrimaires[std::size_t(c)];
+    if (!k) continue;
+    const uint8_t p = k & 0x7F;
+    const uint8_t chiffre = p == ' ' ? 1 : (p <= '9' ? uint8_t(p - '0' + 2) : uint8_t(p - 'a' + 12));
+    t[std::size_t(c)] = uint8_t(chiffre | (k & 0x80));
+  }
+  return t;
+}();
+
 int32_t ComparerParCollation(const void* A, const void* B, int32_t ACapacite) {
   const int taille = 2 + 2 * ACapacite;
   return ComparerTextesChainesCourtes(ChaineCourteEnChaineParTaille(A, taille), ChaineCourteEnChaineParTaille(B, taille));
@@ -172,21 +191,28 @@ uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle) {
   std::memcpy(&l, A, 2);
   if (l > ACapacite) return 0;
   const char16_t* c = reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2);
-  bool accent = false;
-  for (int i = 0; i < l; ++i) {
-    const uint8_t k = ClePrimaire(c[i]);
+  // The digits of the primary weights (0: the string ended) make a number in
+  // base 39: 12 of them fit in 64 bits.
+  uint8_t accent = 0;
+  uint64_t cle = 0;
+  const int debut = std::min<int>(l, kCaracteresPrefixe);
+  for (int i = 0; i < debut; ++i) {
+    const uint8_t k = c[i] < 256 ? kChiffresPrefixe[c[i]] : 0;
     if (!k) return 0;  // left to the collator: the prefix decides nothing
-    accent |= (k & 0x80) != 0;
-    if (i < 10) {
-      // blank 1, digits 2..11, letters 12..37: the order of the primary weights
-      const uint8_t p = k & 0x7F;
-      const uint64_t code = p == ' ' ? 1 : (p <= '9' ? uint64_t(p - '0' + 2) : uint64_t(p - 'a' + 12));
-      ACle |= code << (54 - 6 * i);
-    }
+    accent |= k;
+    cle = cle * 39 + (k & 0x7F);
   }
+  for (int i = debut; i < l; ++i) {
+    const uint8_t k = c[i] < 256 ? kChiffresPrefixe[c[i]] : 0;
+    if (!k) return 0;
+    accent |= k;
+  }
+  for (int i = debut; i < kCaracteresPrefixe; ++i) cle *= 39;
+  accent &= 0x80;
+  ACle = cle;
   // Where the fast path would decide, the first differing weight decides, and
   // an ended string (weight 0) comes first: the prefixes order alike.
-  return kPrefixeValide | (!accent && l <= 10 ? kPrefixeExact : 0);
+  return kPrefixeValide | (!accent && l <= kCaracteresPrefixe ? kPrefixeExact : 0);
 }
 
 // --- TIndexComparaison_ ---
@@ -248,6 +274,11 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
     FCles.push_back(cle);
   }
   FGenrePrefixe = FCles.empty() ? TypeGenreChampCle::gcAutre : FCles[0].FGenre;
+  // A unique key of one integer field: its prefix is the whole key, so the
+  // list keeps a map from key to number for the lookups.
+  if (EstUniformementUnique() && FCles.size() == 1 && FGenrePrefixe != TypeGenreChampCle::gcAutre &&
+      FGenrePrefixe != TypeGenreChampCle::gcChaineCourte)
+    FArticlesTries->ActiverAccesDirect();
 }
 
 TEntreeIndexXi TIndexComparaison_::EntreeArticle(uint32_t ANumero, const void* AArticle) const {
@@ -303,12 +334,18 @@ uint32_t TIndexComparaison_::RechercheRang(const void* AArticle, uint32_t ANumer
                                            TypeModeIndexation AMode) {
   FDoublonTrouve = false;
   const TEntreeIndexXi cible = EntreeArticle(ANumero, AArticle);
-  const int32_t p = FArticlesTries->Partition([&](const TEntreeIndexXi& E) {
+  FEntreeRecherchee = cible;
+  auto gauche = [&](const TEntreeIndexXi& E) {
     const int32_t c = ComparerEntree(E, cible, AArticle, ANiveau);
     if (c != 0) return c > 0;
     const TypeModeIndexation m = ModeEntree(E);
     return m > AMode || (m == AMode && E.FNumero >= ANumero);
-  });
+  };
+  // A unique write past the last entry (keys made in order) needs no search.
+  const int32_t p = AMode == TypeModeIndexation::modeUnique && FArticlesTries->Count() &&
+                            !gauche(FArticlesTries->Derniere())
+                        ? FArticlesTries->Count()
+                        : FArticlesTries->Partition(gauche);
   if (AMode == TypeModeIndexation::modeUnique && ANiveau <= 0) {
     // Any other entry of equal key is a duplicate: the run of equal keys
     // around the place is checked, the article's own entry aside.
@@ -362,6 +399,7 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, 
 }
 
 void TIndexComparaison_::Placer(uint32_t ARang, const TEntreeIndexXi& AEntree) {
+  ++FGeneration;
   FArticlesTries->Insert(int32_t(ARang) - 1, AEntree);
   ApresPlacement();
 }
@@ -375,11 +413,12 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AArticle) {
   if (FModeIndexation != TypeModeIndexation::modeUnique) return true;
   if (!EstUniforme()) AppliquerModifies();
   FNouveauRang = RechercheRang(AArticle, ANumero, 0, TypeModeIndexation::modeUnique);
-  FNouvelleEntree = EntreeArticle(ANumero, AArticle);
+  FNouvelleEntree = FEntreeRecherchee;
   return !FDoublonTrouve;
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  ++FGeneration;
   switch (FModeIndexation) {
     case TypeModeIndexation::modeUnique: Placer(FNouveauRang, FNouvelleEntree); break;
     case TypeModeIndexation::modeNonUnique: FArticlesModifies->Add(ANumero); break;
@@ -410,7 +449,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
   LocaliserAncien(ANumero, AAncien, ancien);
   if (unique) {
     FNouveauRang = RechercheRang(ANouveau, ANumero, 0, TypeModeIndexation::modeUnique);
-    FNouvelleEntree = EntreeArticle(ANumero, ANouveau);
+    FNouvelleEntree = FEntreeRecherchee;
     if (FDoublonTrouve) {
       FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
       return false;
@@ -420,6 +459,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
+  ++FGeneration;
   using enum TypeGestionAncienArticle;
   if (FNouveauPrefixe) {
     FNouveauPrefixe = false;
@@ -455,6 +495,7 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AArticle
 }
 
 void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
+  ++FGeneration;
   if (FHintOpAncienArticle == TypeGestionAncienArticle::opLazyAvant) FArticlesModifies->Remove(ANumero);
   else if (FHintOpAncienArticle == TypeGestionAncienArticle::opPresentAvant)
     FArticlesTries->Delete(int32_t(FAncienRang) - 1);
@@ -468,21 +509,25 @@ TObject* TIndexComparaison_::HookInitTrans() {
 }
 
 void TIndexComparaison_::HookRollback(TObject* ABackup) {
+  ++FGeneration;
   FArticlesModifies->Rollback();
   FArticlesTries->Rollback();
 }
 
 void TIndexComparaison_::HookCommit(TObject* ABackup) {
+  ++FGeneration;
   FArticlesTries->Commit();
   FArticlesModifies->Commit();
 }
 
 void TIndexComparaison_::Vider() {
+  ++FGeneration;
   FArticlesTries->Clear();
   FArticlesModifies->Clear();
 }
 
 void TIndexComparaison_::PlacerModifies() {
+  ++FGeneration;
   const int32_t nb = FArticlesModifies->Count();
   // Each waiting article with its entry and mode, read once.
   struct TAttente {
@@ -516,11 +561,59 @@ void TIndexComparaison_::PlacerModifies() {
       }
       return Comparer(FXi->ContenuNumero(A.FNumero), FXi->ContenuNumero(B.FNumero), 0);
     };
-    std::sort(attente.begin(), attente.end(), [&cle](const TAttente& A, const TAttente& B) {
+    auto ordre = [&cle](const TAttente& A, const TAttente& B) {
       const int32_t c = cle(A.FEntree, B.FEntree);
       if (c != 0) return c < 0;
       return A.FMode != B.FMode ? A.FMode < B.FMode : A.FEntree.FNumero < B.FEntree.FNumero;
+    };
+    const bool prefixesValides = std::all_of(attente.begin(), attente.end(), [](const TAttente& A) {
+      return (A.FEntree.FDrapeaux & kPrefixeValide) != 0;
     });
+    if (!prefixesValides) {
+      std::sort(attente.begin(), attente.end(), ordre);
+    } else {
+      // Valid prefixes that differ decide: the articles, waiting in number
+      // order, are sorted on their prefixes by a stable radix sort of the
+      // prefixes with their places (11 bits a pass, none where all agree)
+      // and gathered in that order; then each run of equal prefixes is
+      // finished on the rest of the order when it needs it.
+      struct TCle {
+        uint64_t FCle;
+        uint32_t FPlace;
+      };
+      constexpr int kBits = 11, kPasses = (64 + kBits - 1) / kBits;
+      constexpr uint64_t kMasque = (uint64_t(1) << kBits) - 1;
+      std::vector<std::array<uint32_t, std::size_t(1) << kBits>> comptes(kPasses);
+      std::vector<TCle> cles(attente.size()), tampon(attente.size());
+      for (std::size_t i = 0; i < attente.size(); ++i) {
+        const uint64_t c = attente[i].FEntree.FCle;
+        cles[i] = {c, uint32_t(i)};
+        for (int o = 0; o < kPasses; ++o) ++comptes[std::size_t(o)][(c >> (kBits * o)) & kMasque];
+      }
+      for (int o = 0; o < kPasses; ++o) {
+        auto& c = comptes[std::size_t(o)];
+        if (std::find(c.begin(), c.end(), uint32_t(attente.size())) != c.end()) continue;  // one value
+        uint32_t total = 0;
+        for (uint32_t& v : c) total += std::exchange(v, total);
+        for (const TCle& k : cles) tampon[c[(k.FCle >> (kBits * o)) & kMasque]++] = k;
+        cles.swap(tampon);
+      }
+      std::vector<TAttente> triees;
+      triees.reserve(attente.size());
+      for (const TCle& k : cles) triees.push_back(attente[k.FPlace]);
+      attente.swap(triees);
+      const bool uniforme = EstUniforme() && FCles.size() == 1;
+      for (std::size_t i = 0; i < attente.size();) {
+        std::size_t j = i + 1;
+        bool exacts = (attente[i].FEntree.FDrapeaux & kPrefixeExact) != 0;
+        for (; j < attente.size() && attente[j].FEntree.FCle == attente[i].FEntree.FCle; ++j)
+          exacts &= (attente[j].FEntree.FDrapeaux & kPrefixeExact) != 0;
+        // Equal whole keys in one mode stay in number order.
+        if (j - i > 1 && !(exacts && uniforme))
+          std::sort(attente.begin() + std::ptrdiff_t(i), attente.begin() + std::ptrdiff_t(j), ordre);
+        i = j;
+      }
+    }
     const std::vector<TEntreeIndexXi> placees = FArticlesTries->Entrees();
     std::vector<TEntreeIndexXi> fusion;
     fusion.reserve(placees.size() + attente.size());
@@ -578,6 +671,17 @@ std::vector<uint32_t> TIndexComparaison_::NumerosArticles() {
   return FArticlesTries->Items();
 }
 
+bool TIndexComparaison_::FenetreEntrees(uint32_t ARang, const TListeIndexXi*& AListe, const TEntreeIndexXi*& AEntrees,
+                                        uint32_t& ADebut, uint32_t& AFin) {
+  int32_t debut, fin;
+  if (FArticlesModifies->Count() || ARang == 0 || ARang > uint32_t(FArticlesTries->Count())) return false;
+  AEntrees = FArticlesTries->Bloc(int32_t(ARang) - 1, debut, fin);
+  AListe = FArticlesTries.get();
+  ADebut = uint32_t(debut) + 1;
+  AFin = uint32_t(fin);
+  return true;
+}
+
 void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero) {
   AppliquerModifies();
   const uint32_t n = uint32_t(FArticlesTries->Count());
@@ -587,8 +691,8 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero) {
     ANumero = rang <= n ? FArticlesTries->GetItem(int32_t(rang) - 1) : 0;
     // The articles of a walk lie anywhere: their slots and records are
     // fetched a few steps ahead.
-    FXi->Precharger(FArticlesTries->NumeroProche(int32_t(rang) + 15), false);
-    FXi->Precharger(FArticlesTries->NumeroProche(int32_t(rang) + 7), true);
+    FXi->Precharger(FArticlesTries->NumeroProche(int32_t(rang) + 24), false);
+    FXi->Precharger(FArticlesTries->NumeroProche(int32_t(rang) + 12), true);
     return;
   }
   // The index changed under the cursor: go on after the cursor's article
@@ -604,13 +708,15 @@ void TIndexComparaison_::Suivant(uint32_t& ARang, uint32_t& ANumero) {
 }
 
 uint32_t TIndexComparaison_::PremierRangEgal(const void* AMasque, int32_t ANiveau) {
-  const uint32_t r = RangArticle(AMasque, 0, ANiveau);
-  if (r == 0 || r > uint32_t(FArticlesTries->Count())) return 0;
-  return ComparerEntree(FArticlesTries->Entree(int32_t(r) - 1), EntreeArticle(0, AMasque), AMasque, ANiveau) == 0 ? r
-                                                                                                                 : 0;
+  AppliquerModifies();
+  const uint32_t r = RechercheRang(AMasque, 0, ANiveau, TypeModeIndexation::modeNonIndexe);
+  if (r > uint32_t(FArticlesTries->Count())) return 0;
+  return ComparerEntree(FArticlesTries->Entree(int32_t(r) - 1), FEntreeRecherchee, AMasque, ANiveau) == 0 ? r : 0;
 }
 
 uint32_t TIndexComparaison_::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
+  uint32_t n;
+  if (!FMethode && FArticlesTries->ChercherParCle(EntreeArticle(0, AMasque).FCle, n)) return n;
   const uint32_t r = PremierRangEgal(AMasque, ANiveau);
   return r ? FArticlesTries->GetItem(int32_t(r) - 1) : 0;
 }
@@ -691,7 +797,7 @@ TypeXiSearch_ TypeXiSearch_::InitialiserParIndex(TIndexXi* AIndex) {
   return s;
 }
 
-bool TypeXiSearch_::Suivant() {
+bool TypeXiSearch_::SuivantParIndex() {
   switch (FEtatRecherche) {
     case 0:
       if (!FNumero || !FTableXi->Existe(FNumero)) {
@@ -699,16 +805,19 @@ bool TypeXiSearch_::Suivant() {
         return false;
       }
       FEtatRecherche = 1;
-      return true;
+      break;
     case 1:
       FIndex->Suivant(FRang, FNumero);
       if (!FNumero) {
         FEtatRecherche = 2;
         return false;
       }
-      return true;
+      break;
     default: return false;
   }
+  if (FIndex->FenetreEntrees(FRang, FListe, FEntrees, FDebutFenetre, FFinFenetre)) FGeneration = FIndex->Generation();
+  else FEntrees = nullptr;
+  return true;
 }
 
 bool TypeXiSearch_::SuivantAvecContenu(void* AArticle) {

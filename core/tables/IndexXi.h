@@ -71,8 +71,19 @@ class TIndexXi : public THookXi {
   TXi* Table() const { return FXi; }
   uint32_t DernierRangTrouve = 0;
 
+  // Changes at each write to the index: entries lent to a cursor stay
+  // valid while it does not.
+  uint64_t Generation() const { return FGeneration; }
+  // The placed list, whose entries of ranks ADebut..AFin (from 1, around
+  // ARang) a cursor may step through itself; false when the index lends none.
+  virtual bool FenetreEntrees(uint32_t ARang, const TListeIndexXi*& AListe, const TEntreeIndexXi*& AEntrees,
+                              uint32_t& ADebut, uint32_t& AFin) {
+    return false;
+  }
+
  protected:
   TXi* FXi;
+  uint64_t FGeneration = 0;
 };
 
 // Number order; ranks through the table's holes: a scan below 8 holes, a
@@ -114,9 +125,10 @@ struct TypeChampCle {
 };
 
 // The prefix of a wide short string of capacity ACapacite for the placed
-// list: the primary weights of its first 10 characters, 6 bits each, when
-// every character is one the fast path decides (kPrefixeValide), and exact
-// when the whole string fits without accent (kPrefixeExact). Answers the flags.
+// list: the primary weights of its first 12 characters (digits of a number
+// in base 39), when every character is one the fast path decides
+// (kPrefixeValide), and exact when the whole string fits without accent
+// (kPrefixeExact). Answers the flags.
 uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle);
 
 // Wide short strings of capacity ACapacite compared as their comparer does
@@ -161,6 +173,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangArticle(const void* AArticle, uint32_t ANumero, int32_t ANiveau) override;
   std::vector<uint32_t> NumerosArticles() override;
   uint32_t Nombre() override;
+  bool FenetreEntrees(uint32_t ARang, const TListeIndexXi*& AListe, const TEntreeIndexXi*& AEntrees,
+                      uint32_t& ADebut, uint32_t& AFin) override;
   // The field descriptors compared (empty for a method index).
   virtual std::vector<TInfoChamp*> ListeChamps() const;
   QString ToString() const;
@@ -264,6 +278,8 @@ class TIndexComparaison_ : public TIndexXi {
   // A kept key whose record changed without moving (equal keys, another prefix).
   bool FNouveauPrefixe = false;
   TEntreeIndexXi FNouvelleEntree{};
+  // The entry of the record that the last RechercheRang placed.
+  TEntreeIndexXi FEntreeRecherchee{};
 
  private:
   void PlacerModifies();
@@ -346,12 +362,19 @@ const char* NomClasseGenerique(const char* AClasse, const char* AType);
 namespace kvo {
 
 // Search cursor over an index. State 0 to check, 1 running, 2 ended.
+// Over a comparison index, the cursor steps itself through the entries of
+// the index's block around it (its window) while the index is unchanged.
 struct TypeXiSearch_ {
   uint8_t FEtatRecherche = 2;
   uint32_t FRang = 0;
   uint32_t FNumero = 0;
   TIndexXi* FIndex = nullptr;
   TXi* FTableXi = nullptr;
+  const TListeIndexXi* FListe = nullptr;
+  const TEntreeIndexXi* FEntrees = nullptr;  // ranks FDebutFenetre..FFinFenetre
+  uint32_t FDebutFenetre = 0;
+  uint32_t FFinFenetre = 0;
+  uint64_t FGeneration = 0;
 
   // From the first article whose first ANiveau key fields are not below the
   // mask's; the caller stops when the key changes.
@@ -362,8 +385,23 @@ struct TypeXiSearch_ {
   // index gives an ended cursor.
   static TypeXiSearch_ InitialiserParCleSurIndex(const void* AFenetre, uint32_t ANumIndex, int32_t ANiveau);
   static TypeXiSearch_ InitialiserSurIndex(const void* AFenetre, uint32_t ANumIndex);
-  bool Suivant();
+  bool Suivant() {
+    if (FEtatRecherche == 1 && FEntrees && FRang >= FDebutFenetre && FRang < FFinFenetre &&
+        FIndex->Generation() == FGeneration && FEntrees[FRang - FDebutFenetre].FNumero == FNumero) {
+      FNumero = FEntrees[FRang + 1 - FDebutFenetre].FNumero;
+      ++FRang;
+      // The articles of a walk lie anywhere: their slots and records are
+      // fetched a few steps ahead.
+      FTableXi->Precharger(FListe->NumeroProche(int32_t(FRang) + 24), false);
+      FTableXi->Precharger(FListe->NumeroProche(int32_t(FRang) + 12), true);
+      return true;
+    }
+    return SuivantParIndex();
+  }
   bool SuivantAvecContenu(void* AArticle);
+
+ private:
+  bool SuivantParIndex();
 };
 
 template <class T>

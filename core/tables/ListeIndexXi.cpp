@@ -46,7 +46,7 @@ TListeIndexXi::TBloc* TListeIndexXi::BlocModifiable(int32_t ABloc, bool ADePlace
 }
 
 void TListeIndexXi::AvantEcriture() {
-  FDoigtBloc = -1;
+  // The finger stays until the write changes the blocks (each write drops it).
   if (FNiveaux.empty()) return;
   TNiveau& n = FNiveaux.back();
   if (n.FGarde) return;
@@ -59,11 +59,13 @@ void TListeIndexXi::AvantEcriture() {
 void TListeIndexXi::Reconstruire() {
   const int32_t nb = int32_t(FBlocs.size());
   FPremieres.resize(std::size_t(nb));
+  FTailles.resize(std::size_t(nb));
   FArbre.assign(std::size_t(nb) + 1, 0);
   FCount = 0;
   for (int32_t i = 1; i <= nb; ++i) {
     const TBloc* b = FBlocs[std::size_t(i - 1)];
     FPremieres[std::size_t(i - 1)] = b->Entrees()[0];
+    FTailles[std::size_t(i - 1)] = b->FNombre;
     FCount += b->FNombre;
     FArbre[std::size_t(i)] += b->FNombre;
     const int32_t j = i + (i & -i);
@@ -76,6 +78,7 @@ void TListeIndexXi::Reconstruire() {
 void TListeIndexXi::AjouterArbre(int32_t ABloc, int32_t ADelta) {
   const int32_t nb = int32_t(FBlocs.size());
   for (int32_t i = ABloc + 1; i <= nb; i += i & -i) FArbre[std::size_t(i)] += ADelta;
+  FTailles[std::size_t(ABloc)] += ADelta;
   FCount += ADelta;
 }
 
@@ -153,6 +156,7 @@ void TListeIndexXi::Insert(int32_t APos, const TEntreeIndexXi& AEntree) {
     b->FNombre = 1;
     FBlocs.push_back(b);
     Reconstruire();
+    AccesAjouter(AEntree);
     return;
   }
   int32_t b, debut;
@@ -179,6 +183,7 @@ void TListeIndexXi::Insert(int32_t APos, const TEntreeIndexXi& AEntree) {
     e[pos] = AEntree;
     ++cible->FNombre;
     Reconstruire();
+    AccesAjouter(AEntree);
     return;
   }
   TBloc* bloc = BlocModifiable(b, true);
@@ -189,6 +194,7 @@ void TListeIndexXi::Insert(int32_t APos, const TEntreeIndexXi& AEntree) {
   if (pos == 0) FPremieres[std::size_t(b)] = AEntree;
   AjouterArbre(b, 1);
   FDoigtBloc = -1;
+  AccesAjouter(AEntree);
 }
 
 TEntreeIndexXi TListeIndexXi::Delete(int32_t APos) {
@@ -203,6 +209,7 @@ TEntreeIndexXi TListeIndexXi::Delete(int32_t APos) {
     Relacher(FBlocs[std::size_t(b)]);
     FBlocs.erase(FBlocs.begin() + b);
     Reconstruire();
+    AccesEnlever(e);
     return e;
   }
   TBloc* bloc = BlocModifiable(b, false);
@@ -212,6 +219,7 @@ TEntreeIndexXi TListeIndexXi::Delete(int32_t APos) {
   --bloc->FNombre;
   if (pos == 0) FPremieres[std::size_t(b)] = e[0];
   AjouterArbre(b, -1);
+  AccesEnlever(r);
   return r;
 }
 
@@ -220,9 +228,12 @@ void TListeIndexXi::SetEntree(int32_t APos, const TEntreeIndexXi& AEntree) {
   AvantEcriture();
   int32_t b, debut;
   Localiser(APos, b, debut);
-  BlocModifiable(b, false)->Entrees()[APos - debut] = AEntree;
+  TEntreeIndexXi& e = BlocModifiable(b, false)->Entrees()[APos - debut];
+  AccesEnlever(e);
+  e = AEntree;
   if (APos == debut) FPremieres[std::size_t(b)] = AEntree;
   FDoigtBloc = -1;
+  AccesAjouter(AEntree);
 }
 
 void TListeIndexXi::Assign(std::span<const TEntreeIndexXi> AEntrees) {
@@ -239,6 +250,8 @@ void TListeIndexXi::Assign(std::span<const TEntreeIndexXi> AEntrees) {
     FBlocs.push_back(b);
   }
   Reconstruire();
+  FAccesEnEchec = false;
+  AccesLacher(false);
 }
 
 void TListeIndexXi::Clear() {
@@ -256,11 +269,20 @@ void TListeIndexXi::Commit() {
   if (FNiveaux.empty()) LeverAucuneTransaction();
   TNiveau n = std::move(FNiveaux.back());
   FNiveaux.pop_back();
+  if (!FNiveaux.empty()) {
+    // The enclosing level undoes this one's changes too.
+    TNiveau& englobant = FNiveaux.back();
+    englobant.FChangements.insert(englobant.FChangements.end(), n.FChangements.begin(), n.FChangements.end());
+    englobant.FAccesRefait |= n.FAccesRefait;
+  }
   if (n.FGarde) {
     // The enclosing level had not written yet: the kept list is its own too.
-    if (!FNiveaux.empty() && !FNiveaux.back().FGarde) FNiveaux.back() = std::move(n);
-    else
+    if (!FNiveaux.empty() && !FNiveaux.back().FGarde) {
+      FNiveaux.back().FGarde = true;
+      FNiveaux.back().FBlocs = std::move(n.FBlocs);
+    } else {
       for (TBloc* b : n.FBlocs) Relacher(b);
+    }
   }
   if (!FJournal->ValiderTransaction()) FreeAndNil(FJournal);
 }
@@ -274,10 +296,95 @@ void TListeIndexXi::Rollback() {
     FBlocs = std::move(n.FBlocs);
     Reconstruire();
   }
+  // A map made before the level comes back by undoing the level's changes;
+  // one made during it is dropped.
+  FAccesEnEchec = false;
+  if (n.FAccesRefait) {
+    AccesLacher(false);
+  } else if (FAccesDirect) {
+    for (auto it = n.FChangements.rbegin(); it != n.FChangements.rend() && FAccesDirect; ++it) {
+      if (it->FAjout) AccesOter(it->FCle);
+      else AccesPlacer(it->FCle, it->FNumero);
+    }
+  }
   TJournalRollback* journal = FJournal;
   FJournal = nullptr;
   if (journal->AnnulerTransaction([](TypeOpRollback&) {})) FJournal = journal;
   else journal->Free();
+}
+
+// --- the prefix map ---
+
+void TListeIndexXi::AccesConstruire() {
+  if (!FNiveaux.empty()) FNiveaux.back().FAccesRefait = true;
+  FAccesDirect = true;
+  const uint32_t capacite = std::bit_ceil(std::max<uint32_t>(16, uint32_t(FCount) * 2 + 2));
+  FCases.assign(capacite, 0);
+  FMasqueCases = capacite - 1;
+  FDecalage = 64 - uint32_t(std::countr_zero(capacite));
+  FNombreCases = 0;
+  for (const TBloc* b : FBlocs)
+    for (int32_t i = 0; i < b->FNombre && FAccesDirect; ++i)
+      AccesPlacer(uint32_t(b->Entrees()[i].FCle), b->Entrees()[i].FNumero);
+}
+
+void TListeIndexXi::AccesLacher(bool AEchec) {
+  FAccesDirect = false;
+  FAccesEnEchec |= AEchec;
+  FCases = {};
+  FNombreCases = 0;
+}
+
+void TListeIndexXi::AccesAjouter(const TEntreeIndexXi& AEntree) {
+  if (!FAccesDirect) return;
+  AccesPlacer(uint32_t(AEntree.FCle), AEntree.FNumero);
+  if (FAccesDirect && !FNiveaux.empty()) FNiveaux.back().FChangements.push_back({uint32_t(AEntree.FCle), AEntree.FNumero, true});
+}
+
+void TListeIndexXi::AccesEnlever(const TEntreeIndexXi& AEntree) {
+  if (!FAccesDirect) return;
+  AccesOter(uint32_t(AEntree.FCle));
+  if (!FNiveaux.empty()) FNiveaux.back().FChangements.push_back({uint32_t(AEntree.FCle), AEntree.FNumero, false});
+}
+
+void TListeIndexXi::AccesPlacer(uint32_t ACle, uint32_t ANumero) {
+  if ((FNombreCases + 1) * 2 > FCases.size()) {
+    // Kept at most half full: probes stay short.
+    std::vector<uint64_t> anciennes(FCases.size() * 2, 0);
+    anciennes.swap(FCases);
+    FMasqueCases = uint32_t(FCases.size()) - 1;
+    --FDecalage;
+    for (uint64_t c : anciennes)
+      if (c) {
+        uint32_t i = Case(uint32_t(c >> 32));
+        while (FCases[i]) i = (i + 1) & FMasqueCases;
+        FCases[i] = c;
+      }
+  }
+  uint32_t i = Case(ACle);
+  for (; FCases[i]; i = (i + 1) & FMasqueCases)
+    if (uint32_t(FCases[i] >> 32) == ACle) return AccesLacher(true);
+  FCases[i] = uint64_t(ACle) << 32 | ANumero;
+  ++FNombreCases;
+}
+
+void TListeIndexXi::AccesOter(uint32_t ACle) {
+  uint32_t i = Case(ACle);
+  for (;; i = (i + 1) & FMasqueCases) {
+    if (!FCases[i]) return;
+    if (uint32_t(FCases[i] >> 32) == ACle) break;
+  }
+  // The slots after it that probed past it move back, so that no probe
+  // stops short at the freed slot.
+  for (uint32_t j = (i + 1) & FMasqueCases; FCases[j]; j = (j + 1) & FMasqueCases) {
+    const uint32_t k = Case(uint32_t(FCases[j] >> 32));
+    if (((j - k) & FMasqueCases) >= ((j - i) & FMasqueCases)) {
+      FCases[i] = FCases[j];
+      i = j;
+    }
+  }
+  FCases[i] = 0;
+  --FNombreCases;
 }
 
 }  // namespace kvo

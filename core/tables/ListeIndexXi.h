@@ -13,8 +13,13 @@
 // shared, and copied only when a later write of the level changes them); a
 // rollback puts that list back, a commit hands it to the enclosing level.
 //
+// A list whose prefixes are all distinct and exact, of at most 32 significant
+// bits (a unique integer key), can also keep a map from prefix to number: a
+// lookup by key then reaches one slot instead of searching the blocks.
+//
 //   l->Insert(0, {cle, numero, kPrefixeValide});
 //   int32_t p = l->Partition([&](const TEntreeIndexXi& E) { return E.FCle >= cle; });
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -50,10 +55,27 @@ class TListeIndexXi : public TObject {
     if (FDoigtBloc >= 0 && APos >= FDoigtDebut && APos < FDoigtFin) return FDoigtEntrees[APos - FDoigtDebut].FNumero;
     return Entree(APos).FNumero;
   }
-  // The number at APos when it lies in the block last reached (0 otherwise):
-  // a look ahead that leaves the walk where it is.
+  // The number at APos when it lies in the block last reached or the next
+  // one (0 otherwise): a look ahead that leaves the walk where it is.
   uint32_t NumeroProche(int32_t APos) const {
-    return FDoigtBloc >= 0 && APos >= FDoigtDebut && APos < FDoigtFin ? FDoigtEntrees[APos - FDoigtDebut].FNumero : 0;
+    if (FDoigtBloc < 0 || APos < FDoigtDebut) return 0;
+    if (APos < FDoigtFin) return FDoigtEntrees[APos - FDoigtDebut].FNumero;
+    if (std::size_t(FDoigtBloc) + 1 >= FBlocs.size()) return 0;
+    const TBloc* suivant = FBlocs[std::size_t(FDoigtBloc) + 1];
+    return APos - FDoigtFin < suivant->FNombre ? suivant->Entrees()[APos - FDoigtFin].FNumero : 0;
+  }
+  // The entries of the block holding APos (< count), positions ADebut to
+  // AFin - 1; valid until the next change.
+  const TEntreeIndexXi* Bloc(int32_t APos, int32_t& ADebut, int32_t& AFin) const {
+    int32_t b;
+    Localiser(APos, b, ADebut);
+    AFin = ADebut + FBlocs[std::size_t(b)]->FNombre;
+    return FBlocs[std::size_t(b)]->Entrees();
+  }
+  // The last entry; only when Count() > 0.
+  const TEntreeIndexXi& Derniere() const {
+    const TBloc* b = FBlocs.back();
+    return b->Entrees()[b->FNombre - 1];
   }
   std::vector<uint32_t> Items() const;
   std::vector<TEntreeIndexXi> Entrees() const;
@@ -80,6 +102,28 @@ class TListeIndexXi : public TObject {
   // any level).
   const TJournalRollback* Journal() const { return FJournal; }
 
+  // Keeps a map from prefix to number from now on, made at the first lookup
+  // (a list filled in one go pays nothing for it), then kept up to date (the
+  // entries' low 32 prefix bits are then their whole key). Two entries of
+  // one prefix stop the map until the list is rebuilt or a level rolled back:
+  // lookups then search.
+  void ActiverAccesDirect() { FAccesVoulu = true; }
+  // False when the map cannot answer (the caller searches); else ANumero is
+  // the number whose prefix is ACle, 0 when none.
+  bool ChercherParCle(uint64_t ACle, uint32_t& ANumero) const {
+    if (!FAccesDirect) {
+      if (!FAccesVoulu || FAccesEnEchec) return false;
+      const_cast<TListeIndexXi*>(this)->AccesConstruire();
+      if (!FAccesDirect) return false;
+    }
+    const uint32_t cle = uint32_t(ACle);
+    for (uint32_t i = Case(cle);; i = (i + 1) & FMasqueCases) {
+      const uint64_t c = FCases[i];
+      if (c == 0) return ANumero = 0, true;
+      if (uint32_t(c >> 32) == cle) return ANumero = uint32_t(c), true;
+    }
+  }
+
  protected:
   ~TListeIndexXi() override;
 
@@ -92,9 +136,19 @@ class TListeIndexXi : public TObject {
     TEntreeIndexXi* Entrees() { return reinterpret_cast<TEntreeIndexXi*>(this + 1); }
     const TEntreeIndexXi* Entrees() const { return reinterpret_cast<const TEntreeIndexXi*>(this + 1); }
   };
+  // A change of the prefix map, undone by a rollback: the key and number
+  // of the slot, put (FAjout) or taken out.
+  struct TChangementAcces {
+    uint32_t FCle;
+    uint32_t FNumero;
+    bool FAjout;
+  };
   struct TNiveau {
     bool FGarde = false;
     std::vector<TBloc*> FBlocs;
+    std::vector<TChangementAcces> FChangements;
+    // The map was made at this level: a rollback drops it.
+    bool FAccesRefait = false;
   };
 
   static TBloc* NouveauBloc(int32_t ACapacite);
@@ -110,9 +164,24 @@ class TListeIndexXi : public TObject {
   // The block holding APos (< count) and its first position; it becomes the finger.
   void Localiser(int32_t APos, int32_t& ABloc, int32_t& ADebut) const;
   void Doigt(int32_t ABloc, int32_t ADebut) const;
+  // The prefix map: slots of (key << 32 | number), 0 when free, probed in
+  // turn. The keys of one run of 8 share a line of 8 slots (idents come in
+  // order: a run of creations fills one line after another), the runs'
+  // lines are spread by a hash.
+  uint32_t Case(uint32_t ACle) const {
+    return (uint32_t((uint64_t(ACle >> 3) * 0x9E3779B97F4A7C15ull) >> (FDecalage + 3)) << 3 | (ACle & 7)) & FMasqueCases;
+  }
+  void AccesAjouter(const TEntreeIndexXi& AEntree);
+  void AccesEnlever(const TEntreeIndexXi& AEntree);
+  void AccesPlacer(uint32_t ACle, uint32_t ANumero);
+  void AccesOter(uint32_t ACle);
+  void AccesConstruire();
+  // Drops the map (made again at the next lookup unless AEchec).
+  void AccesLacher(bool AEchec);
 
   std::vector<TBloc*> FBlocs;
   std::vector<TEntreeIndexXi> FPremieres;  // first entry of each block
+  std::vector<int32_t> FTailles;           // entries of each block
   std::vector<int32_t> FArbre;             // Fenwick tree of the block sizes, from 1
   int32_t FPasArbre = 0;                   // highest power of 2 <= block count
   int32_t FCount = 0;
@@ -123,12 +192,19 @@ class TListeIndexXi : public TObject {
   mutable int32_t FDoigtDebut = 0;
   mutable int32_t FDoigtFin = 0;
   mutable const TEntreeIndexXi* FDoigtEntrees = nullptr;
+  bool FAccesVoulu = false;
+  bool FAccesDirect = false;  // the map is made
+  bool FAccesEnEchec = false;
+  std::vector<uint64_t> FCases;
+  uint32_t FMasqueCases = 0;
+  uint32_t FDecalage = 64;
+  uint32_t FNombreCases = 0;  // slots in use
 };
 
 template <class P>
 int32_t TListeIndexXi::Partition(P&& AGauche) const {
-  // Both possible next probes are fetched ahead, so that the misses of a
-  // search overlap instead of following one another.
+  // Over the first entries of the blocks (few, and read by every search):
+  // both possible next probes are fetched ahead.
   const int32_t nb = int32_t(FBlocs.size());
   const TEntreeIndexXi* premieres = FPremieres.data();
   int32_t lo = 0, hi = nb;
@@ -140,18 +216,35 @@ int32_t TListeIndexXi::Partition(P&& AGauche) const {
     else lo = mid + 1;
   }
   if (lo == 0) return 0;
+  // In the block, whose first entry is refused: every kPas-th entry first,
+  // then the kPas entries between two of them, the cache lines of each step
+  // fetched together so that their misses overlap instead of following one
+  // another.
+  constexpr int32_t kPas = 32;
   const int32_t b = lo - 1;
   const TBloc* bloc = FBlocs[std::size_t(b)];
   const TEntreeIndexXi* e = bloc->Entrees();
-  int32_t l = 1, h = bloc->FNombre;
+  const int32_t n = FTailles[std::size_t(b)];
+  const int32_t echantillons = (n - 1) / kPas;  // entries kPas, 2 kPas ... below n
+  for (int32_t i = 1; i <= echantillons; ++i) __builtin_prefetch(e + i * kPas);
+  int32_t sl = 0, sh = echantillons;  // the answer lies after sample sl, up to sample sl + 1
+  while (sl < sh) {
+    const int32_t mid = (sl + sh + 1) / 2;
+    if (AGauche(e[mid * kPas])) sh = mid - 1;
+    else sl = mid;
+  }
+  int32_t l = sl * kPas + 1, h = std::min(n, (sl + 1) * kPas);
+  for (int32_t i = l; i < h; i += 64 / int32_t(sizeof(TEntreeIndexXi))) __builtin_prefetch(e + i);
+  __builtin_prefetch(e + h - 1);
   while (l < h) {
     const int32_t mid = (l + h) / 2;
-    __builtin_prefetch(e + (l + mid) / 2);
-    __builtin_prefetch(e + (mid + 1 + h) / 2);
     if (AGauche(e[mid])) h = mid;
     else l = mid + 1;
   }
-  return DebutBloc(b) + l;
+  // The block becomes the finger: the caller reads around the answer next.
+  const int32_t debut = DebutBloc(b);
+  Doigt(b, debut);
+  return debut + l;
 }
 
 }  // namespace kvo

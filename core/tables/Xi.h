@@ -190,11 +190,21 @@ class TXi : public TObject {
   void Precharger(uint32_t ANumero, bool AArticle) const {
     if (ANumero == 0 || ANumero > NumeroMax()) return;
     TArticleXi_* const* slot = FArticles->Donnees() + (ANumero - 1);
-    if (!AArticle) return __builtin_prefetch(slot);
+    if (!AArticle) return PrechargerLigne(slot);
     if (const TArticleXi_* a = *slot) {
-      __builtin_prefetch(a);
-      __builtin_prefetch(reinterpret_cast<const char*>(a) + 64);
+      PrechargerLigne(a);
+      PrechargerLigne(reinterpret_cast<const char*>(a) + FGestionContenu.FOffsetContenu + FGestionContenu.FTailleContenu - 1);
     }
+  }
+  // One cache line fetched ahead. GCC drops a __builtin_prefetch whose
+  // address comes from a load behind a test, as here: the instruction is
+  // written out.
+  static void PrechargerLigne(const void* A) {
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(A)));
+#else
+    __builtin_prefetch(A);
+#endif
   }
   // Raises EExceptionArticleInexistant unless the number exists (or is 0 and
   // AZeroAutorise).

@@ -399,8 +399,10 @@ static void BM_Sqlite_TransactionSansEcriture150Tables(benchmark::State& state) 
   TSqlite base;
   const auto lignes = LignesSqlite(Articles(10, true));
   for (int i = 0; i < 150; ++i) {
-    CreerTableSqlite(base, "t" + std::to_string(i));
-    InsererSqlite(base, "t" + std::to_string(i), lignes);
+    std::string nom = "t";
+    nom += std::to_string(i);
+    CreerTableSqlite(base, nom);
+    InsererSqlite(base, nom, lignes);
   }
   sqlite3_stmt* debut = base.Preparer("BEGIN");
   sqlite3_stmt* fin = base.Preparer("COMMIT");

@@ -302,4 +302,37 @@ TEST(ComparaisonChainesCourtesTest, SameOrderAsTheFrenchCollation) {
   }
 }
 
+// The prefixes of short strings order them as the comparison does: two
+// valid prefixes that differ decide, two equal exact ones mean equal strings
+// (strings longer than the prefix, accents and characters left to the
+// collator included).
+TEST(ComparaisonChainesCourtesTest, PrefixesOrderAsTheComparison) {
+  std::mt19937 alea(9);
+  const QString alphabet = QString::fromUtf8("aAbBzZ09 éÉ-");
+  auto tirer = [&] {
+    QString s = alea() % 2 ? QStringLiteral("abcdefghij") : QString();
+    const int n = int(alea() % 6);
+    for (int i = 0; i < n; ++i) s += alphabet[int(alea() % (alea() % 4 == 0 ? 12u : 6u))];
+    return s;
+  };
+  int decides = 0, exacts = 0;
+  for (int i = 0; i < 20000; ++i) {
+    TypeChaineCourte20 a = tirer(), b = tirer();
+    uint64_t ka, kb;
+    const uint32_t fa = PrefixeChaineCourte(&a, 20, ka), fb = PrefixeChaineCourte(&b, 20, kb);
+    const int32_t c = ComparerChainesCourtesRapide(&a, &b, 20);
+    const std::string texte = QString(a).toStdString() + " / " + QString(b).toStdString();
+    if (!(fa & fb & kPrefixeValide)) continue;
+    if (ka != kb) {
+      ++decides;
+      ASSERT_EQ(ka < kb ? -1 : 1, c) << texte;
+    } else if (fa & fb & kPrefixeExact) {
+      ++exacts;
+      ASSERT_EQ(c, 0) << texte;
+    }
+  }
+  EXPECT_GT(decides, 5000);
+  EXPECT_GT(exacts, 200);
+}
+
 }  // namespace

@@ -88,6 +88,83 @@ TEST(ListeIndexXiTest, AgreesWithAPlainVector) {
   EXPECT_THROW(l->Entree(l->Count()), ERangeError);
 }
 
+// The prefix map of a list of unique keys against the list itself, through
+// insertions, deletions, replacements, rebuilds and nested levels, the map
+// made at the first lookup and rebuilt after each level dropped it; a
+// duplicate key stops the map until the list is rebuilt without one or a
+// level rolled back.
+TEST(ListeIndexXiTest, PrefixMapFollowsTheList) {
+  std::mt19937 alea(5);
+  Owned<TListeIndexXi> l(Create<TListeIndexXi>());
+  l->ActiverAccesDirect();
+  std::vector<TEntreeIndexXi> ref;
+  std::vector<std::vector<TEntreeIndexXi>> niveaux;
+  uint32_t prochain = 1;
+  int avecAcces = 0;
+  auto place = [&](uint64_t ACle) {
+    return std::lower_bound(ref.begin(), ref.end(), ACle, [](const TEntreeIndexXi& E, uint64_t C) { return E.FCle < C; });
+  };
+  auto sansDoublon = [&] {
+    return std::adjacent_find(ref.begin(), ref.end(), [](const TEntreeIndexXi& A, const TEntreeIndexXi& B) {
+             return A.FCle == B.FCle;
+           }) == ref.end();
+  };
+  // The high bits alike, as the prefixes of signed integers have them.
+  auto cleAuHasard = [&] { return uint64_t(1) << 63 | alea() % 20000; };
+  for (int etape = 0; etape < 20000; ++etape) {
+    const uint32_t op = alea() % 100;
+    if (op < 50 || ref.size() < 10) {
+      uint64_t cle = cleAuHasard();
+      if (alea() % 500 == 0 && !ref.empty()) cle = ref[alea() % ref.size()].FCle;  // a duplicate
+      const TEntreeIndexXi e{cle, prochain++, kPrefixeValide | kPrefixeExact};
+      const auto p = std::upper_bound(ref.begin(), ref.end(), e, [](const TEntreeIndexXi& A, const TEntreeIndexXi& B) {
+        return A.FCle < B.FCle;
+      });
+      l->Insert(int32_t(p - ref.begin()), e);
+      ref.insert(p, e);
+    } else if (op < 75) {
+      const std::size_t p = alea() % ref.size();
+      l->Delete(int32_t(p));
+      ref.erase(ref.begin() + std::ptrdiff_t(p));
+    } else if (op < 82) {
+      const std::size_t p = alea() % ref.size();
+      ref[p].FNumero = prochain++;
+      l->SetEntree(int32_t(p), ref[p]);
+    } else if (op < 83) {
+      // a rebuild without duplicates brings the map back
+      ref.erase(std::unique(ref.begin(), ref.end(), [](const TEntreeIndexXi& A, const TEntreeIndexXi& B) {
+                  return A.FCle == B.FCle;
+                }), ref.end());
+      if (alea() % 3 == 0) ref.resize(ref.size() / 2);
+      l->Assign(ref);
+      uint32_t n;
+      ASSERT_EQ(l->ChercherParCle(0, n), sansDoublon()) << etape;
+    } else if (op < 90) {
+      l->InitTrans();
+      niveaux.push_back(ref);
+    } else if (op < 95 && !niveaux.empty()) {
+      l->Commit();
+      niveaux.pop_back();
+    } else if (!niveaux.empty()) {
+      l->Rollback();
+      ref = niveaux.back();
+      niveaux.pop_back();
+    }
+    ASSERT_TRUE(l->Entrees() == ref) << etape;
+    uint32_t n;
+    if (!l->ChercherParCle(0, n)) continue;
+    ++avecAcces;
+    ASSERT_TRUE(sansDoublon()) << etape;
+    for (int k = 0; k < 10; ++k) {
+      const uint64_t cle = k % 2 && !ref.empty() ? ref[alea() % ref.size()].FCle : cleAuHasard();
+      const auto p = place(cle);
+      ASSERT_TRUE(l->ChercherParCle(cle, n));
+      ASSERT_EQ(n, p != ref.end() && p->FCle == cle ? p->FNumero : 0u) << etape;
+    }
+  }
+  EXPECT_GT(avecAcces, 10000);
+}
+
 // --- the indexes of a table against a reference model ---
 
 TypeModeIndexation ModeParClasse(const TypeArticleTest& A) {
@@ -176,7 +253,7 @@ TEST(ListeIndexXiTest, IndexesAgreeWithASortedReference) {
   auto nom = [&] {
     QString s;
     switch (alea() % 10) {
-      case 0: s = QStringLiteral("abcdefghij"); [[fallthrough]];  // at and past the prefix's 10 characters
+      case 0: s = QStringLiteral("abcdefghijk"); [[fallthrough]];  // up to the prefix's 12 characters
       case 1:
         for (uint32_t i = alea() % 3; i > 0; --i) s += lettres[int(alea() % 3)];
         break;
@@ -248,6 +325,18 @@ TEST(ListeIndexXiTest, IndexesAgreeWithASortedReference) {
       if (!modele.empty()) {
         const uint32_t n = numeroAuHasard();
         ASSERT_EQ(I.FIndex->RangDuNumero(n) != 0, I.FMode(modele.at(n).A) != TypeModeIndexation::modeNonIndexe);
+      }
+      if (I.FIndex == t->IndexParIdent_()) {
+        // Lookups of an ident, present or not.
+        for (int e = 0; e < 6; ++e) {
+          TypeArticleTest m{};
+          m.Ident = modele.empty() || e % 2 ? alea() % (identSuivant + 3) : modele.at(numeroAuHasard()).A.Ident;
+          uint32_t attendu = 0;
+          for (uint32_t n : ordre)
+            if (!attendu && modele.at(n).A.Ident == m.Ident) attendu = n;
+          ASSERT_EQ(t->IndexParIdent()->TrouverNumero(m, 1), attendu) << AEtape;
+          ASSERT_EQ(t->IdentEnNumero(m.Ident), attendu) << AEtape;
+        }
       }
       if (!I.FSensNom) continue;
       // Lookups of a name: the first of equal names in the index order, all
