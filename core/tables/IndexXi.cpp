@@ -194,22 +194,21 @@ uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle) {
   // The digits of the primary weights (0: the string ended) make a number in
   // base 39: 12 of them fit in 64 bits.
   uint8_t accent = 0;
-  uint64_t cle = 0;
-  const int debut = std::min<int>(l, kCaracteresPrefixe);
-  for (int i = 0; i < debut; ++i) {
+  uint8_t chiffres[kCaracteresPrefixe] = {};
+  for (int i = 0; i < l; ++i) {
     const uint8_t k = c[i] < 256 ? kChiffresPrefixe[c[i]] : 0;
     if (!k) return 0;  // left to the collator: the prefix decides nothing
     accent |= k;
-    cle = cle * 39 + (k & 0x7F);
+    if (i < kCaracteresPrefixe) chiffres[i] = k & 0x7F;
   }
-  for (int i = debut; i < l; ++i) {
-    const uint8_t k = c[i] < 256 ? kChiffresPrefixe[c[i]] : 0;
-    if (!k) return 0;
-    accent |= k;
-  }
-  for (int i = debut; i < kCaracteresPrefixe; ++i) cle *= 39;
   accent &= 0x80;
-  ACle = cle;
+  // Three runs of four digits, computed side by side.
+  auto quatre = [&chiffres](int i) {
+    return ((uint64_t(chiffres[i]) * 39 + chiffres[i + 1]) * 39 + chiffres[i + 2]) * 39 + chiffres[i + 3];
+  };
+  constexpr uint64_t k39Puissance4 = 39 * 39 * 39 * 39;
+  static_assert(kCaracteresPrefixe == 12);
+  ACle = (quatre(0) * k39Puissance4 + quatre(4)) * k39Puissance4 + quatre(8);
   // Where the fast path would decide, the first differing weight decides, and
   // an ended string (weight 0) comes first: the prefixes order alike.
   return kPrefixeValide | (!accent && l <= kCaracteresPrefixe ? kPrefixeExact : 0);
@@ -529,26 +528,33 @@ void TIndexComparaison_::Vider() {
 void TIndexComparaison_::PlacerModifies() {
   ++FGeneration;
   const int32_t nb = FArticlesModifies->Count();
-  // Each waiting article with its entry and mode, read once.
+  // Each waiting article with its entry and mode, read once, in 16 bytes
+  // (the sort moves them whole).
   struct TAttente {
-    TEntreeIndexXi FEntree;
+    uint64_t FCle;
+    uint32_t FNumero;
+    uint16_t FDrapeaux;
     TypeModeIndexation FMode;
+    TEntreeIndexXi Entree() const { return {FCle, FNumero, FDrapeaux}; }
   };
+  static_assert(sizeof(TAttente) == 16);
   std::vector<TAttente> attente;
   attente.reserve(std::size_t(nb));
   for (int32_t i = 0; i < nb; ++i) {
     const uint32_t n = FArticlesModifies->GetItem(i);
     const void* rec = FXi->ContenuNumero(n);
     const TypeModeIndexation m = Mode(rec);
-    if (m != TypeModeIndexation::modeNonIndexe) attente.push_back({EntreeArticle(n, rec), m});
+    if (m == TypeModeIndexation::modeNonIndexe) continue;
+    const TEntreeIndexXi e = EntreeArticle(n, rec);
+    attente.push_back({e.FCle, e.FNumero, uint16_t(e.FDrapeaux), m});
   }
   FArticlesModifies->Clear();
   const int32_t places = FArticlesTries->Count();
   if (attente.size() <= 32 || int64_t(attente.size()) * 16 < places) {
     // A few: one search and one insertion each.
     for (const TAttente& a : attente) {
-      const uint32_t n = a.FEntree.FNumero;
-      FArticlesTries->Insert(int32_t(RechercheRang(FXi->ContenuNumero(n), n, 0, a.FMode)) - 1, a.FEntree);
+      const uint32_t n = a.FNumero;
+      FArticlesTries->Insert(int32_t(RechercheRang(FXi->ContenuNumero(n), n, 0, a.FMode)) - 1, a.Entree());
     }
   } else {
     // Many: sorted in the index order, then merged with the placed list in
@@ -562,52 +568,40 @@ void TIndexComparaison_::PlacerModifies() {
       return Comparer(FXi->ContenuNumero(A.FNumero), FXi->ContenuNumero(B.FNumero), 0);
     };
     auto ordre = [&cle](const TAttente& A, const TAttente& B) {
-      const int32_t c = cle(A.FEntree, B.FEntree);
+      const int32_t c = cle(A.Entree(), B.Entree());
       if (c != 0) return c < 0;
-      return A.FMode != B.FMode ? A.FMode < B.FMode : A.FEntree.FNumero < B.FEntree.FNumero;
+      return A.FMode != B.FMode ? A.FMode < B.FMode : A.FNumero < B.FNumero;
     };
     const bool prefixesValides = std::all_of(attente.begin(), attente.end(), [](const TAttente& A) {
-      return (A.FEntree.FDrapeaux & kPrefixeValide) != 0;
+      return (A.FDrapeaux & kPrefixeValide) != 0;
     });
     if (!prefixesValides) {
       std::sort(attente.begin(), attente.end(), ordre);
     } else {
       // Valid prefixes that differ decide: the articles, waiting in number
-      // order, are sorted on their prefixes by a stable radix sort of the
-      // prefixes with their places (11 bits a pass, none where all agree)
-      // and gathered in that order; then each run of equal prefixes is
+      // order, are sorted on their prefixes by a stable radix sort (11 bits
+      // a pass, none where all agree); then each run of equal prefixes is
       // finished on the rest of the order when it needs it.
-      struct TCle {
-        uint64_t FCle;
-        uint32_t FPlace;
-      };
       constexpr int kBits = 11, kPasses = (64 + kBits - 1) / kBits;
       constexpr uint64_t kMasque = (uint64_t(1) << kBits) - 1;
       std::vector<std::array<uint32_t, std::size_t(1) << kBits>> comptes(kPasses);
-      std::vector<TCle> cles(attente.size()), tampon(attente.size());
-      for (std::size_t i = 0; i < attente.size(); ++i) {
-        const uint64_t c = attente[i].FEntree.FCle;
-        cles[i] = {c, uint32_t(i)};
-        for (int o = 0; o < kPasses; ++o) ++comptes[std::size_t(o)][(c >> (kBits * o)) & kMasque];
-      }
+      for (const TAttente& a : attente)
+        for (int o = 0; o < kPasses; ++o) ++comptes[std::size_t(o)][(a.FCle >> (kBits * o)) & kMasque];
+      std::vector<TAttente> tampon(attente.size());
       for (int o = 0; o < kPasses; ++o) {
         auto& c = comptes[std::size_t(o)];
         if (std::find(c.begin(), c.end(), uint32_t(attente.size())) != c.end()) continue;  // one value
         uint32_t total = 0;
         for (uint32_t& v : c) total += std::exchange(v, total);
-        for (const TCle& k : cles) tampon[c[(k.FCle >> (kBits * o)) & kMasque]++] = k;
-        cles.swap(tampon);
+        for (const TAttente& a : attente) tampon[c[(a.FCle >> (kBits * o)) & kMasque]++] = a;
+        attente.swap(tampon);
       }
-      std::vector<TAttente> triees;
-      triees.reserve(attente.size());
-      for (const TCle& k : cles) triees.push_back(attente[k.FPlace]);
-      attente.swap(triees);
       const bool uniforme = EstUniforme() && FCles.size() == 1;
       for (std::size_t i = 0; i < attente.size();) {
         std::size_t j = i + 1;
-        bool exacts = (attente[i].FEntree.FDrapeaux & kPrefixeExact) != 0;
-        for (; j < attente.size() && attente[j].FEntree.FCle == attente[i].FEntree.FCle; ++j)
-          exacts &= (attente[j].FEntree.FDrapeaux & kPrefixeExact) != 0;
+        bool exacts = (attente[i].FDrapeaux & kPrefixeExact) != 0;
+        for (; j < attente.size() && attente[j].FCle == attente[i].FCle; ++j)
+          exacts &= (attente[j].FDrapeaux & kPrefixeExact) != 0;
         // Equal whole keys in one mode stay in number order.
         if (j - i > 1 && !(exacts && uniforme))
           std::sort(attente.begin() + std::ptrdiff_t(i), attente.begin() + std::ptrdiff_t(j), ordre);
@@ -619,17 +613,18 @@ void TIndexComparaison_::PlacerModifies() {
     fusion.reserve(placees.size() + attente.size());
     std::size_t i = 0;
     for (const TAttente& a : attente) {
+      const TEntreeIndexXi e = a.Entree();
       for (; i < placees.size(); ++i) {
         const TEntreeIndexXi& p = placees[i];
-        const int32_t c = cle(p, a.FEntree);
+        const int32_t c = cle(p, e);
         if (c > 0) break;
         if (c == 0) {
           const TypeModeIndexation m = ModeEntree(p);
-          if (m > a.FMode || (m == a.FMode && p.FNumero > a.FEntree.FNumero)) break;
+          if (m > a.FMode || (m == a.FMode && p.FNumero > a.FNumero)) break;
         }
         fusion.push_back(p);
       }
-      fusion.push_back(a.FEntree);
+      fusion.push_back(e);
     }
     fusion.insert(fusion.end(), placees.begin() + std::ptrdiff_t(i), placees.end());
     FArticlesTries->Assign(fusion);

@@ -60,12 +60,14 @@ void TListeIndexXi::Reconstruire() {
   const int32_t nb = int32_t(FBlocs.size());
   FPremieres.resize(std::size_t(nb));
   FTailles.resize(std::size_t(nb));
+  FEchantillons.resize(std::size_t(nb) * kEchantillonsParBloc);
   FArbre.assign(std::size_t(nb) + 1, 0);
   FCount = 0;
   for (int32_t i = 1; i <= nb; ++i) {
     const TBloc* b = FBlocs[std::size_t(i - 1)];
     FPremieres[std::size_t(i - 1)] = b->Entrees()[0];
     FTailles[std::size_t(i - 1)] = b->FNombre;
+    Echantillonner(i - 1, 0);
     FCount += b->FNombre;
     FArbre[std::size_t(i)] += b->FNombre;
     const int32_t j = i + (i & -i);
@@ -73,6 +75,12 @@ void TListeIndexXi::Reconstruire() {
   }
   FPasArbre = nb ? int32_t(std::bit_floor(uint32_t(nb))) : 0;
   FDoigtBloc = -1;
+}
+
+void TListeIndexXi::Echantillonner(int32_t ABloc, int32_t ADepuis) {
+  const TBloc* b = FBlocs[std::size_t(ABloc)];
+  TEntreeIndexXi* echantillons = FEchantillons.data() + std::size_t(ABloc) * kEchantillonsParBloc;
+  for (int32_t k = std::max(1, ADepuis / kPas); k * kPas < b->FNombre; ++k) echantillons[k - 1] = b->Entrees()[k * kPas];
 }
 
 void TListeIndexXi::AjouterArbre(int32_t ABloc, int32_t ADelta) {
@@ -193,6 +201,7 @@ void TListeIndexXi::Insert(int32_t APos, const TEntreeIndexXi& AEntree) {
   ++bloc->FNombre;
   if (pos == 0) FPremieres[std::size_t(b)] = AEntree;
   AjouterArbre(b, 1);
+  Echantillonner(b, pos);
   FDoigtBloc = -1;
   AccesAjouter(AEntree);
 }
@@ -219,6 +228,7 @@ TEntreeIndexXi TListeIndexXi::Delete(int32_t APos) {
   --bloc->FNombre;
   if (pos == 0) FPremieres[std::size_t(b)] = e[0];
   AjouterArbre(b, -1);
+  Echantillonner(b, pos);
   AccesEnlever(r);
   return r;
 }
@@ -232,6 +242,7 @@ void TListeIndexXi::SetEntree(int32_t APos, const TEntreeIndexXi& AEntree) {
   AccesEnlever(e);
   e = AEntree;
   if (APos == debut) FPremieres[std::size_t(b)] = AEntree;
+  Echantillonner(b, APos - debut);
   FDoigtBloc = -1;
   AccesAjouter(AEntree);
 }

@@ -47,6 +47,10 @@ class TListeIndexXi : public TObject {
 
  public:
   static constexpr int32_t kTailleMaxBloc = 512;
+  // A search reads every kPas-th entry of a block first, from a copy kept
+  // beside the first entries.
+  static constexpr int32_t kPas = 32;
+  static constexpr int32_t kEchantillonsParBloc = kTailleMaxBloc / kPas - 1;
 
   int32_t Count() const { return FCount; }
   // Positions from 0; others raise ERangeError.
@@ -164,6 +168,8 @@ class TListeIndexXi : public TObject {
   // The block holding APos (< count) and its first position; it becomes the finger.
   void Localiser(int32_t APos, int32_t& ABloc, int32_t& ADebut) const;
   void Doigt(int32_t ABloc, int32_t ADebut) const;
+  // Copies the samples of block ABloc again from position ADepuis on.
+  void Echantillonner(int32_t ABloc, int32_t ADepuis);
   // The prefix map: slots of (key << 32 | number), 0 when free, probed in
   // turn. The keys of one run of 8 share a line of 8 slots (idents come in
   // order: a run of creations fills one line after another), the runs'
@@ -182,6 +188,8 @@ class TListeIndexXi : public TObject {
   std::vector<TBloc*> FBlocs;
   std::vector<TEntreeIndexXi> FPremieres;  // first entry of each block
   std::vector<int32_t> FTailles;           // entries of each block
+  // Entries kPas, 2 kPas ... of each block (kEchantillonsParBloc a block).
+  std::vector<TEntreeIndexXi> FEchantillons;
   std::vector<int32_t> FArbre;             // Fenwick tree of the block sizes, from 1
   int32_t FPasArbre = 0;                   // highest power of 2 <= block count
   int32_t FCount = 0;
@@ -216,21 +224,18 @@ int32_t TListeIndexXi::Partition(P&& AGauche) const {
     else lo = mid + 1;
   }
   if (lo == 0) return 0;
-  // In the block, whose first entry is refused: every kPas-th entry first,
-  // then the kPas entries between two of them, the cache lines of each step
-  // fetched together so that their misses overlap instead of following one
-  // another.
-  constexpr int32_t kPas = 32;
+  // In the block, whose first entry is refused: its samples (every kPas-th
+  // entry, kept beside), then the kPas entries between two of them, whose
+  // cache lines are fetched together so that their misses overlap.
   const int32_t b = lo - 1;
-  const TBloc* bloc = FBlocs[std::size_t(b)];
-  const TEntreeIndexXi* e = bloc->Entrees();
+  const TEntreeIndexXi* e = FBlocs[std::size_t(b)]->Entrees();
+  __builtin_prefetch(e);
   const int32_t n = FTailles[std::size_t(b)];
-  const int32_t echantillons = (n - 1) / kPas;  // entries kPas, 2 kPas ... below n
-  for (int32_t i = 1; i <= echantillons; ++i) __builtin_prefetch(e + i * kPas);
-  int32_t sl = 0, sh = echantillons;  // the answer lies after sample sl, up to sample sl + 1
+  const TEntreeIndexXi* echantillons = FEchantillons.data() + std::size_t(b) * kEchantillonsParBloc;
+  int32_t sl = 0, sh = (n - 1) / kPas;  // the answer lies after sample sl, up to sample sl + 1
   while (sl < sh) {
     const int32_t mid = (sl + sh + 1) / 2;
-    if (AGauche(e[mid * kPas])) sh = mid - 1;
+    if (AGauche(echantillons[mid - 1])) sh = mid - 1;
     else sl = mid;
   }
   int32_t l = sl * kPas + 1, h = std::min(n, (sl + 1) * kPas);
