@@ -4,6 +4,7 @@
 #include "data/shared/TableTav_TrajetSite.h"
 #include "data/tables/RelationsXi.h"
 #include "tests/data/shared/TablesTavFixture.h"
+#include "tests/data/tables/TablesCoursFixture.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -59,11 +60,25 @@ struct TPaireSalles {
   Owned<TXiRelationSalles> Table{TXiRelationSalles::CreerTableIndexee(Extremites.get())};
 };
 
+struct TPaireSubstituts {
+  using Xi = TXiRelationCoursSubstitut;
+  TPaireSubstituts() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString&) { return Cours.NouveauCours(); }
+  static TypeRelationCoursSubstitut Paire(uint32_t A, uint32_t B) { return {0, A, B, TypeDomaine{1}}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeNormalEtSubstitut(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosCoursSubstitutsDeCoursNormalNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeCoursSubstitutNumero(B); }
+
+  TTablesCours Cours;
+  TXiCours* Extremites = Cours.Cours.get();
+  Owned<TXiRelationCoursSubstitut> Table{TXiRelationCoursSubstitut::CreerTableIndexee(Cours.Cours.get())};
+};
+
 template <class P>
 struct TTablesDePaires : ::testing::Test {
   P F;
 };
-using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles>;
+using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireSubstituts>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
