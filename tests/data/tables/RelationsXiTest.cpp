@@ -4,6 +4,7 @@
 #include "data/shared/TableTav_TrajetSite.h"
 #include "data/tables/RelationsXi.h"
 #include "tests/data/shared/TablesTavFixture.h"
+#include "data/tables/TableKVO_PartieDeClasse.h"
 #include "tests/data/tables/TablesCoursFixture.h"
 
 using namespace kvo;
@@ -12,7 +13,9 @@ using namespace kvotest;
 namespace {
 
 // --- one suite over the pair tables: each gives its endpoints and the
-// lookups of its pair index (A, B) and of its reversed index (B, A).
+// lookups of its pair index (A, B) and of its reversed index (B, A). A pair
+// of two tables also gives Seconds, its second side's table, kept numbered
+// in step with the first (Extremite makes one of each).
 
 struct TPaireTrajets {
   using Xi = TXiTrajetSite;
@@ -74,11 +77,104 @@ struct TPaireSubstituts {
   Owned<TXiRelationCoursSubstitut> Table{TXiRelationCoursSubstitut::CreerTableIndexee(Cours.Cours.get())};
 };
 
+// Classes as first sides: each needs its constraints article.
+struct TClassesPourPaires {
+  TClassesPourPaires() {
+    Classes->InitialiserReferencement();
+    TypeEtablissementBase e{};
+    Etablissement = Creer(Etablissements.get(), e);
+    Contraintes = Creer(ContraintesClasse.get(), TypeContraintesClasse{});
+  }
+  uint32_t Classe(const QString& ANom) {
+    TypeClasse c = Classes->NouvelArticle();
+    c.Nom = ANom;
+    c.NumeroContraintes = Contraintes;
+    c.NumeroEtablissement = Etablissement;
+    return Creer(Classes.get(), c);
+  }
+  Owned<TXiContraintesClasse> ContraintesClasse{TXiContraintesClasse::CreerTableIndexee(nullptr)};
+  Owned<TXiEtablissementBase> Etablissements{TXiEtablissementBase::CreerTableIndexee(nullptr)};
+  Owned<TXiClasse> Classes{TXiClasse::CreerTableIndexee(nullptr, ContraintesClasse.get(), nullptr,
+                                                        Etablissements.get(), nullptr, nullptr, nullptr)};
+  uint32_t Etablissement = 0, Contraintes = 0;
+};
+
+struct TPaireClasseMatiere : TClassesPourPaires {
+  using Xi = TXiRelationClasseMatiere;
+  TPaireClasseMatiere() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    TypeMatiere m = Seconds->NouvelArticle();
+    m.Code = ANom;
+    if (Creer(Seconds.get(), m) != Classes->NumeroMax() + 1) std::abort();
+    return Classe(ANom);
+  }
+  static TypeRelationClasseMatiere Paire(uint32_t A, uint32_t B) { return {0, A, B, 1}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeClasseEtMatiere(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosMatieresDeClasseNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMatiereNumero(B); }
+
+  TXiClasse* Extremites = Classes.get();
+  Owned<TXiMatiere> Seconds{TXiMatiere::CreerTableIndexee(nullptr, nullptr, nullptr)};
+  Owned<TXiRelationClasseMatiere> Table{TXiRelationClasseMatiere::CreerTableIndexee(Classes.get(), Seconds.get())};
+};
+
+struct TPaireClasseMEF : TClassesPourPaires {
+  using Xi = TXiRelationClasseMEF;
+  TPaireClasseMEF() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    TypeSite s = Seconds->NouvelArticle();
+    s.Nom = ANom;
+    if (Creer(Seconds.get(), s) != Classes->NumeroMax() + 1) std::abort();
+    return Classe(ANom);
+  }
+  static TypeRelationClasseMEF Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeClasseEtMEF(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosMEFDeClasseNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMEFNumero(B); }
+
+  TXiClasse* Extremites = Classes.get();
+  Owned<TXiSite> Seconds{TXiSite::CreerTableIndexee()};
+  Owned<TXiRelationClasseMEF> Table{TXiRelationClasseMEF::CreerTableIndexee(Classes.get(), Seconds.get())};
+};
+
+struct TPairePartiesDeClasse : TClassesPourPaires {
+  using Xi = TXiRelationPartiesDeClasse;
+  TPairePartiesDeClasse() {
+    Extremites->InitialiserReferencement();
+    Table->InitialiserReferencement();
+    LaClasse = Classe("C");
+  }
+  uint32_t Extremite(const QString& ANom) {
+    TypePartieDeClasse p = Extremites->NouvelArticle();
+    p.Nom = ANom;
+    p.NumeroClasse = LaClasse;
+    return Creer(Extremites.get(), p);
+  }
+  static TypeRelationPartiesDeClasse Paire(uint32_t A, uint32_t B) { return {0, A, B, false, false}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroDePartie1Et2(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->ListePartiesLiees(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDePartie2Numero(B); }
+
+  Owned<TXiPartition> Partitions{TXiPartition::CreerTableIndexee(Classes.get())};
+  Owned<TXiPartieDeClasse> Extremites{
+      TXiPartieDeClasse::CreerTableIndexee(Classes.get(), nullptr, nullptr, Partitions.get())};
+  Owned<TXiRelationPartiesDeClasse> Table{TXiRelationPartiesDeClasse::CreerTableIndexee(Extremites.get())};
+  uint32_t LaClasse = 0;
+};
+
+// The table of a pair's second side.
+template <class P>
+auto* Seconds(P& f) {
+  if constexpr (requires { f.Seconds; }) return &*f.Seconds;
+  else return &*f.Extremites;
+}
+
 template <class P>
 struct TTablesDePaires : ::testing::Test {
   P F;
 };
-using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireSubstituts>;
+using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireSubstituts, TPaireClasseMatiere,
+                                     TPaireClasseMEF, TPairePartiesDeClasse>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
@@ -115,7 +211,7 @@ TYPED_TEST(TTablesDePaires, UneExtremiteReferenceeResteJusquALaFinDuLien) {
   auto& f = this->F;
   const uint32_t a = f.Extremite("a"), b = f.Extremite("b");
   const uint32_t lien = Creer(f.Table.get(), f.Paire(a, b));
-  EXPECT_THROW(f.Extremites->DetruireCS(b), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Seconds(f)->DetruireCS(b), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(f.Extremites->DetruireCS(a), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(f.Extremites->Existe(a));
   // a link to a missing endpoint, or to none, is refused
