@@ -14,8 +14,8 @@ namespace {
 
 // --- one suite over the pair tables: each gives its endpoints and the
 // lookups of its pair index (A, B) and of its reversed index (B, A). A pair
-// of two tables also gives Seconds, its second side's table, kept numbered
-// in step with the first (Extremite makes one of each).
+// of two tables (ExtremitesB for the second side) creates each endpoint in
+// both, so that a number names an article on either side.
 
 struct TPaireTrajets {
   using Xi = TXiTrajetSite;
@@ -103,9 +103,9 @@ struct TPaireClasseMatiere : TClassesPourPaires {
   using Xi = TXiRelationClasseMatiere;
   TPaireClasseMatiere() { Table->InitialiserReferencement(); }
   uint32_t Extremite(const QString& ANom) {
-    TypeMatiere m = Seconds->NouvelArticle();
+    TypeMatiere m = ExtremitesB->NouvelArticle();
     m.Code = ANom;
-    if (Creer(Seconds.get(), m) != Classes->NumeroMax() + 1) std::abort();
+    if (Creer(ExtremitesB.get(), m) != Classes->NumeroMax() + 1) std::abort();
     return Classe(ANom);
   }
   static TypeRelationClasseMatiere Paire(uint32_t A, uint32_t B) { return {0, A, B, 1}; }
@@ -114,17 +114,17 @@ struct TPaireClasseMatiere : TClassesPourPaires {
   TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMatiereNumero(B); }
 
   TXiClasse* Extremites = Classes.get();
-  Owned<TXiMatiere> Seconds{TXiMatiere::CreerTableIndexee(nullptr, nullptr, nullptr)};
-  Owned<TXiRelationClasseMatiere> Table{TXiRelationClasseMatiere::CreerTableIndexee(Classes.get(), Seconds.get())};
+  Owned<TXiMatiere> ExtremitesB{TXiMatiere::CreerTableIndexee(nullptr, nullptr, nullptr)};
+  Owned<TXiRelationClasseMatiere> Table{TXiRelationClasseMatiere::CreerTableIndexee(Classes.get(), ExtremitesB.get())};
 };
 
 struct TPaireClasseMEF : TClassesPourPaires {
   using Xi = TXiRelationClasseMEF;
   TPaireClasseMEF() { Table->InitialiserReferencement(); }
   uint32_t Extremite(const QString& ANom) {
-    TypeSite s = Seconds->NouvelArticle();
+    TypeSite s = ExtremitesB->NouvelArticle();
     s.Nom = ANom;
-    if (Creer(Seconds.get(), s) != Classes->NumeroMax() + 1) std::abort();
+    if (Creer(ExtremitesB.get(), s) != Classes->NumeroMax() + 1) std::abort();
     return Classe(ANom);
   }
   static TypeRelationClasseMEF Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
@@ -133,8 +133,8 @@ struct TPaireClasseMEF : TClassesPourPaires {
   TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMEFNumero(B); }
 
   TXiClasse* Extremites = Classes.get();
-  Owned<TXiSite> Seconds{TXiSite::CreerTableIndexee()};
-  Owned<TXiRelationClasseMEF> Table{TXiRelationClasseMEF::CreerTableIndexee(Classes.get(), Seconds.get())};
+  Owned<TXiSite> ExtremitesB{TXiSite::CreerTableIndexee()};
+  Owned<TXiRelationClasseMEF> Table{TXiRelationClasseMEF::CreerTableIndexee(Classes.get(), ExtremitesB.get())};
 };
 
 struct TPairePartiesDeClasse : TClassesPourPaires {
@@ -162,11 +162,11 @@ struct TPairePartiesDeClasse : TClassesPourPaires {
   uint32_t LaClasse = 0;
 };
 
-// The table of a pair's second side.
+// The table of the second side: ExtremitesB when the pair has one.
 template <class P>
-auto* Seconds(P& f) {
-  if constexpr (requires { f.Seconds; }) return &*f.Seconds;
-  else return &*f.Extremites;
+auto* SecondCote(P& AF) {
+  if constexpr (requires { AF.ExtremitesB; }) return &*AF.ExtremitesB;
+  else return &*AF.Extremites;
 }
 
 template <class P>
@@ -211,7 +211,7 @@ TYPED_TEST(TTablesDePaires, UneExtremiteReferenceeResteJusquALaFinDuLien) {
   auto& f = this->F;
   const uint32_t a = f.Extremite("a"), b = f.Extremite("b");
   const uint32_t lien = Creer(f.Table.get(), f.Paire(a, b));
-  EXPECT_THROW(Seconds(f)->DetruireCS(b), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(SecondCote(f)->DetruireCS(b), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(f.Extremites->DetruireCS(a), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(f.Extremites->Existe(a));
   // a link to a missing endpoint, or to none, is refused
