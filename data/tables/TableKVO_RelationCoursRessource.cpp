@@ -218,14 +218,19 @@ TCardinalDynArray TXiRelationCoursRessource::NumerosCoursDeRessource(TypeGenreRe
                                                                     const TypeDomaine& ADomaine,
                                                                     const TypeEnsembleParenteCours& AParentesRefusees,
                                                                     bool ATout) {
+  // The relations first, then their courses: the courses' reads are
+  // independent of each other, so their cache misses overlap.
   TCardinalDynArray r;
   PourRelationsDeRessource(AGenreRessource, ANumeroRessource, [&](uint32_t, const R& a) {
-    if (!ATout && !Rencontre(a, ADomaine)) return;
-    const TypeCours& c = CoursDe(a);
-    if (AStatutsDuCours.Contient(c.StatutCours) && !AParentesRefusees.Contient(c.Parente)) r.push_back(a.NumeroCours);
+    if ((ATout || Rencontre(a, ADomaine)) && (r.empty() || r.back() != a.NumeroCours)) r.push_back(a.NumeroCours);
   });
-  // The walk goes by course already: only repeats of one course are next to each other.
-  r.erase(std::unique(r.begin(), r.end()), r.end());
+  std::size_t garde = 0;
+  for (uint32_t n : r) {
+    const TypeCours* c = FTableCours->Contenu(n);
+    if (!c) throw EExceptionArticleInexistant(FTableCours, n);
+    if (AStatutsDuCours.Contient(c->StatutCours) && !AParentesRefusees.Contient(c->Parente)) r[garde++] = n;
+  }
+  r.resize(garde);
   return r;
 }
 
