@@ -4,6 +4,7 @@
 #include "data/shared/TableTav_TrajetSite.h"
 #include "data/tables/RelationsXi.h"
 #include "tests/data/shared/TablesTavFixture.h"
+#include "data/tables/TableKVO_MEF.h"
 #include "data/tables/TableKVO_PartieDeClasse.h"
 #include "tests/data/tables/TablesCoursFixture.h"
 
@@ -162,6 +163,29 @@ struct TPairePartiesDeClasse : TClassesPourPaires {
   uint32_t LaClasse = 0;
 };
 
+// VUV divisions (a stand-in table) and VUV MEFs.
+struct TPaireDivisionsMEF {
+  using Xi = TXiRelationDivisionMEFGEP;
+  TPaireDivisionsMEF() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    TypeMEFGEP m{};
+    m.Code = ANom;
+    if (Creer(ExtremitesB.get(), m) != Extremites->NumeroMax() + 1) std::abort();
+    TypeSite s{};
+    s.Nom = ANom;
+    return Creer(Extremites.get(), s);
+  }
+  static TypeRelationDivisionMEFGEP Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeDivisionVUVEtMEFGEP(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosMEFDeDivisionNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMEFNumero(B); }
+
+  Owned<TXiSite> Extremites{TXiSite::CreerTableIndexee()};
+  Owned<TXiMEFGEP> ExtremitesB{TXiMEFGEP::CreerTableIndexee(nullptr)};
+  Owned<TXiRelationDivisionMEFGEP> Table{
+      TXiRelationDivisionMEFGEP::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -174,7 +198,7 @@ struct TTablesDePaires : ::testing::Test {
   P F;
 };
 using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireSubstituts, TPaireClasseMatiere,
-                                     TPaireClasseMEF, TPairePartiesDeClasse>;
+                                     TPaireClasseMEF, TPairePartiesDeClasse, TPaireDivisionsMEF>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
