@@ -12,7 +12,7 @@ using C = TypeClasse;
 
 TXiClasse_Base::TXiClasse_Base(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
                                TXiClientServeur_* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
-                               TXiNiveau* ATableNiveau, TXiClientServeur_* ATableProfesseur)
+                               TXiNiveau* ATableNiveau, TXiProfesseur* ATableProfesseur)
     : FTableCalendrier(ATableCalendrier),
       FTableContraintesClasse(ATableContraintesClasse),
       FTableDivisionVUV(ATableDivisionVUV),
@@ -76,7 +76,7 @@ void TXiClasse::InitialiserArticle(TypeClasse& AClasse) {
   AClasse.NumeroNiveau = 0;
   AClasse.NumeroDivisionVUV = 0;
   AClasse.NumeroContraintes = 0;
-  const uint32_t vide = FProfesseurVide ? FProfesseurVide(FTableProfesseur) : 0;
+  const uint32_t vide = FTableProfesseur ? FTableProfesseur->NumeroArticleVide() : 0;
   AClasse.NumeroProfPrincipal = vide;
   AClasse.NumeroProfPrincipal2 = vide;
   AClasse.NumeroEtablissement = FTableEtablissementBase ? FTableEtablissementBase->NumeroPrincipal() : 0;
@@ -137,7 +137,7 @@ TCardinalDynArray TXiRelationClasseMatiere_Base::NumerosClassesDeMatiereNumero(u
 
 using RF = TypeRelationClasseMEF;
 
-TXiRelationClasseMEF_Base::TXiRelationClasseMEF_Base(TXiClasse* ATableClasse, TXiClientServeur_* ATableMEF)
+TXiRelationClasseMEF_Base::TXiRelationClasseMEF_Base(TXiClasse* ATableClasse, TXiMEF* ATableMEF)
     : TXiRelation_Base<RF>({ATableClasse, ATableMEF}), FTableClasse(ATableClasse), FTableMEF(ATableMEF) {
   FIndexParClasseEtMEF = Index(2);
   FIndexParMEFEtClasse = Index(3);

@@ -11,8 +11,10 @@
 #include "data/shared/TableTav_EtablissementBase.h"
 #include "data/shared/TableTav_Matiere.h"
 #include "data/shared/TableTav_Niveau.h"
+#include "data/shared/TableTav_Professeur.h"
 #include "data/shared/Type_ChaineCourte.h"
 #include "data/tables/RelationsXi.h"
+#include "data/tables/TableKVO_MEF.h"
 
 namespace kvo {
 
@@ -70,18 +72,14 @@ struct TDescriptionRelation<TypeRelationClasseMEF> {
   static constexpr TypeDescriptionReference References[] = {{"NumeroClasse", 0, false}, {"NumeroMEF", 1, false}};
 };
 
-// The teachers' table answers its empty teacher; until it is built here the
-// classes reach it through this accessor (nil: no empty teacher, 0).
-using TFonctionProfesseurVide = uint32_t (*)(TXiClientServeur_* ATableProfesseur);
-
 class TXiClasse_Base : public TXiClientServeur<TypeClasse> {
   KVO_CLASS(TXiClasse_Base, TXiClientServeur<TypeClasse>)
 
  public:
-  // VUV divisions and teachers are only reference targets here.
+  // The VUV divisions are only a reference target here.
   TXiClasse_Base(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
                  TXiClientServeur_* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
-                 TXiNiveau* ATableNiveau, TXiClientServeur_* ATableProfesseur);
+                 TXiNiveau* ATableNiveau, TXiProfesseur* ATableProfesseur);
   void InitialiserReferencement() override;
 
   uint32_t NumeroArticleDeNom(const Type_ChaineCourte16& ANom);
@@ -99,7 +97,7 @@ class TXiClasse_Base : public TXiClientServeur<TypeClasse> {
   TXiClientServeur_* FTableDivisionVUV;
   TXiEtablissementBase* FTableEtablissementBase;
   TXiNiveau* FTableNiveau;
-  TXiClientServeur_* FTableProfesseur;
+  TXiProfesseur* FTableProfesseur;
   TIndexComparaison<TypeClasse>* FIndexParNom;
   TIndexComparaison<TypeClasse>* FIndexParExtraitEtNom;
   TIndexComparaison<TypeClasse>* FIndexParDivisionVUV;
@@ -116,22 +114,20 @@ class TXiClasse : public TXiClasse_Base {
 
   TXiClasse(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
             TXiClientServeur_* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
-            TXiNiveau* ATableNiveau, TXiClientServeur_* ATableProfesseur, TParametresGrille* AParamGrille)
+            TXiNiveau* ATableNiveau, TXiProfesseur* ATableProfesseur, TParametresGrille* AParamGrille)
       : TXiClasse_Base(ATableCalendrier, ATableContraintesClasse, ATableDivisionVUV, ATableEtablissementBase,
                        ATableNiveau, ATableProfesseur),
         FParametresGrille(AParamGrille) {}
   static TXiClasse* CreerTableIndexee(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
                                       TXiClientServeur_* ATableDivisionVUV,
                                       TXiEtablissementBase* ATableEtablissementBase, TXiNiveau* ATableNiveau,
-                                      TXiClientServeur_* ATableProfesseur, TParametresGrille* AParamGrille) {
+                                      TXiProfesseur* ATableProfesseur, TParametresGrille* AParamGrille) {
     return Create<TXiClasse>(ATableCalendrier, ATableContraintesClasse, ATableDivisionVUV, ATableEtablissementBase,
                              ATableNiveau, ATableProfesseur, AParamGrille);
   }
 
   uint32_t NumeroArticleVide() const { return FNumeroArticleVide; }
   void SetNumeroArticleVide(uint32_t ANumero) { FNumeroArticleVide = ANumero; }
-  // The empty teacher of the teachers' table, given by whoever built it.
-  void SetProfesseurVide(TFonctionProfesseurVide AFonction) { FProfesseurVide = AFonction; }
 
   void Assign(TXiClasse* ASource);
   void Vider() override;
@@ -152,7 +148,6 @@ class TXiClasse : public TXiClasse_Base {
  protected:
   ~TXiClasse() override = default;
   uint32_t FNumeroArticleVide = 0;
-  TFonctionProfesseurVide FProfesseurVide = nullptr;
 };
 
 class TXiRelationClasseMatiere_Base : public TXiRelation_Base<TypeRelationClasseMatiere> {
@@ -201,8 +196,7 @@ class TXiRelationClasseMEF_Base : public TXiRelation_Base<TypeRelationClasseMEF>
   KVO_CLASS(TXiRelationClasseMEF_Base, TXiRelation_Base<TypeRelationClasseMEF>)
 
  public:
-  // The MEFs are only a reference target here.
-  TXiRelationClasseMEF_Base(TXiClasse* ATableClasse, TXiClientServeur_* ATableMEF);
+  TXiRelationClasseMEF_Base(TXiClasse* ATableClasse, TXiMEF* ATableMEF);
 
   uint32_t NumeroArticleDeClasseEtMEF(uint32_t ANumeroClasse, uint32_t ANumeroMEF);
   TCardinalDynArray NumerosArticlesDeClasseNumero(uint32_t ANumero);
@@ -211,7 +205,7 @@ class TXiRelationClasseMEF_Base : public TXiRelation_Base<TypeRelationClasseMEF>
   TCardinalDynArray NumerosClassesDeMEFNumero(uint32_t ANumero);
 
   TXiClasse* FTableClasse;
-  TXiClientServeur_* FTableMEF;
+  TXiMEF* FTableMEF;
   TIndexComparaison<TypeRelationClasseMEF>* FIndexParClasseEtMEF;
   TIndexComparaison<TypeRelationClasseMEF>* FIndexParMEFEtClasse;
 
@@ -224,7 +218,7 @@ class TXiRelationClasseMEF : public TXiRelationClasseMEF_Base {
 
  public:
   using TXiRelationClasseMEF_Base::TXiRelationClasseMEF_Base;
-  static TXiRelationClasseMEF* CreerTableIndexee(TXiClasse* ATableClasse, TXiClientServeur_* ATableMEF) {
+  static TXiRelationClasseMEF* CreerTableIndexee(TXiClasse* ATableClasse, TXiMEF* ATableMEF) {
     return Create<TXiRelationClasseMEF>(ATableClasse, ATableMEF);
   }
 

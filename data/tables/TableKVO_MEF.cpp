@@ -178,7 +178,7 @@ EnsembleCardinal TXiRelationRelationsMatiereMEF::EnsembleRelationMatiereMEFDeMEF
 
 using RG = TypeRelationMatiereMEFGEP;
 
-TXiRelationMatiereMEFGEP_Base::TXiRelationMatiereMEFGEP_Base(TXiClientServeur_* ATableMatiereVUV, TXiMEFGEP* ATableMEFGEP)
+TXiRelationMatiereMEFGEP_Base::TXiRelationMatiereMEFGEP_Base(TXiMatiereVUV* ATableMatiereVUV, TXiMEFGEP* ATableMEFGEP)
     : TXiRelation_Base<RG>({ATableMatiereVUV, ATableMEFGEP}), FTableMatiereVUV(ATableMatiereVUV), FTableMEFGEP(ATableMEFGEP) {
   FIndexParMatiereGEPMEFGEPEtModalite = Index(2);
   FIndexParMEFGEP = Index(3);

@@ -12,6 +12,7 @@
 #include "data/shared/TableTav_Discipline.h"
 #include "data/shared/TableTav_MEFGEP.h"
 #include "data/shared/TableTav_Matiere.h"
+#include "data/shared/TableTav_MatiereVUV.h"
 #include "data/shared/TableTav_Niveau.h"
 #include "data/tables/RelationsXi.h"
 #include "data/tables/TableKVO_Ponderation.h"
@@ -277,15 +278,14 @@ class TXiRelationMatiereMEFGEP_Base : public TXiRelation_Base<TypeRelationMatier
   KVO_CLASS(TXiRelationMatiereMEFGEP_Base, TXiRelation_Base<TypeRelationMatiereMEFGEP>)
 
  public:
-  // The VUV subjects are only a reference target here.
-  TXiRelationMatiereMEFGEP_Base(TXiClientServeur_* ATableMatiereVUV, TXiMEFGEP* ATableMEFGEP);
+  TXiRelationMatiereMEFGEP_Base(TXiMatiereVUV* ATableMatiereVUV, TXiMEFGEP* ATableMEFGEP);
 
   uint32_t NumeroArticleDeMatiereGEPMEFGEPEtModalite(uint32_t ANumeroMatiere, uint32_t ANumeroMEF,
                                                      TypeModaliteDElection AModalite);
   TCardinalDynArray NumerosArticlesDeMatiereNumero(uint32_t ANumero);
   TCardinalDynArray NumerosArticlesDeMEFNumero(uint32_t ANumero);
 
-  TXiClientServeur_* FTableMatiereVUV;
+  TXiMatiereVUV* FTableMatiereVUV;
   TXiMEFGEP* FTableMEFGEP;
   TIndexComparaison<TypeRelationMatiereMEFGEP>* FIndexParMatiereGEPMEFGEPEtModalite;
   TIndexComparaison<TypeRelationMatiereMEFGEP>* FIndexParMEFGEP;
@@ -299,7 +299,7 @@ class TXiRelationMatiereMEFGEP : public TXiRelationMatiereMEFGEP_Base {
 
  public:
   using TXiRelationMatiereMEFGEP_Base::TXiRelationMatiereMEFGEP_Base;
-  static TXiRelationMatiereMEFGEP* CreerTableIndexee(TXiClientServeur_* ATableMatiereVUV, TXiMEFGEP* ATableMEFGEP) {
+  static TXiRelationMatiereMEFGEP* CreerTableIndexee(TXiMatiereVUV* ATableMatiereVUV, TXiMEFGEP* ATableMEFGEP) {
     return Create<TXiRelationMatiereMEFGEP>(ATableMatiereVUV, ATableMEFGEP);
   }
 

@@ -9,9 +9,9 @@ template class TXiClientServeur<TypeRelationCoursRessource>;
 using R = TypeRelationCoursRessource;
 
 TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(
-    TXiAlternance* ATableAlternance, TXiClientServeur_* ATableClasse, TXiCours* ATableCours,
-    TXiClientServeur_* ATableGroupe, TXiMatiere* ATableMatiere, TXiClientServeur_* ATablePartieDeClasse,
-    TXiPonderation* ATablePonderation, TXiClientServeur_* ATableProfesseur, TXiClientServeur_* ATableSalle)
+    TXiAlternance* ATableAlternance, TXiClasse* ATableClasse, TXiCours* ATableCours, TXiGroupe* ATableGroupe,
+    TXiMatiere* ATableMatiere, TXiPartieDeClasse* ATablePartieDeClasse, TXiPonderation* ATablePonderation,
+    TXiProfesseur* ATableProfesseur, TXiSalle* ATableSalle)
     : TXiRelation_Base<R>({ATableAlternance, ATableCours, ATableMatiere, ATablePonderation, ATableProfesseur}),
       FTableAlternance(ATableAlternance),
       FTableClasse(ATableClasse),

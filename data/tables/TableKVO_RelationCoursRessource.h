@@ -10,7 +10,9 @@
 #include "core/containers/Type_Collections_GenreRessource.h"
 #include "data/shared/Type_ChaineCourte.h"
 #include "data/tables/RelationsXi.h"
+#include "data/shared/TableTav_Salle.h"
 #include "data/tables/TableKVO_Cours.h"
+#include "data/tables/TableKVO_Groupe.h"
 #include "data/tables/Type_ListesRessources.h"
 #include "data/tables/TypesParcours.h"
 
@@ -63,12 +65,12 @@ class TXiRelationCoursRessource_Base : public TXiRelation_Base<TypeRelationCours
   KVO_CLASS(TXiRelationCoursRessource_Base, TXiRelation_Base<TypeRelationCoursRessource>)
 
  public:
-  // The resource tables are reached through the kind registry; teachers,
-  // groups, classes and parts are only reference targets here.
-  TXiRelationCoursRessource_Base(TXiAlternance* ATableAlternance, TXiClientServeur_* ATableClasse,
-                                 TXiCours* ATableCours, TXiClientServeur_* ATableGroupe, TXiMatiere* ATableMatiere,
-                                 TXiClientServeur_* ATablePartieDeClasse, TXiPonderation* ATablePonderation,
-                                 TXiClientServeur_* ATableProfesseur, TXiClientServeur_* ATableSalle);
+  // The resource a relation names is checked in the table the kind registry
+  // gives for its kind.
+  TXiRelationCoursRessource_Base(TXiAlternance* ATableAlternance, TXiClasse* ATableClasse, TXiCours* ATableCours,
+                                 TXiGroupe* ATableGroupe, TXiMatiere* ATableMatiere,
+                                 TXiPartieDeClasse* ATablePartieDeClasse, TXiPonderation* ATablePonderation,
+                                 TXiProfesseur* ATableProfesseur, TXiSalle* ATableSalle);
 
   // By course, then relation number.
   TCardinalDynArray NumerosArticlesDeRessourceNumeroEtGenre(uint32_t ANumero, TypeGenreRessource AGenre);
@@ -81,14 +83,14 @@ class TXiRelationCoursRessource_Base : public TXiRelation_Base<TypeRelationCours
   TCardinalDynArray NumerosArticlesDeProfesseurProprietaireNumero(uint32_t ANumero);
 
   TXiAlternance* FTableAlternance;
-  TXiClientServeur_* FTableClasse;
+  TXiClasse* FTableClasse;
   TXiCours* FTableCours;
-  TXiClientServeur_* FTableGroupe;
+  TXiGroupe* FTableGroupe;
   TXiMatiere* FTableMatiere;
-  TXiClientServeur_* FTablePartieDeClasse;
+  TXiPartieDeClasse* FTablePartieDeClasse;
   TXiPonderation* FTablePonderation;
-  TXiClientServeur_* FTableProfesseur;
-  TXiClientServeur_* FTableSalle;
+  TXiProfesseur* FTableProfesseur;
+  TXiSalle* FTableSalle;
   TIndexComparaison<TypeRelationCoursRessource>* FIndexParRessourceEtCours;
   TIndexComparaison<TypeRelationCoursRessource>* FIndexParCoursEtRessource;
   TIndexComparaison<TypeRelationCoursRessource>* FIndexParGenreRessourceEtMatiere;
@@ -106,12 +108,11 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
  public:
   using R = TypeRelationCoursRessource;
   using TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base;
-  static TXiRelationCoursRessource* CreerTableIndexee(TXiAlternance* ATableAlternance, TXiClientServeur_* ATableClasse,
-                                                      TXiCours* ATableCours, TXiClientServeur_* ATableGroupe,
-                                                      TXiMatiere* ATableMatiere, TXiClientServeur_* ATablePartieDeClasse,
-                                                      TXiPonderation* ATablePonderation,
-                                                      TXiClientServeur_* ATableProfesseur,
-                                                      TXiClientServeur_* ATableSalle) {
+  static TXiRelationCoursRessource* CreerTableIndexee(TXiAlternance* ATableAlternance, TXiClasse* ATableClasse,
+                                                      TXiCours* ATableCours, TXiGroupe* ATableGroupe,
+                                                      TXiMatiere* ATableMatiere, TXiPartieDeClasse* ATablePartieDeClasse,
+                                                      TXiPonderation* ATablePonderation, TXiProfesseur* ATableProfesseur,
+                                                      TXiSalle* ATableSalle) {
     return Create<TXiRelationCoursRessource>(ATableAlternance, ATableClasse, ATableCours, ATableGroupe, ATableMatiere,
                                              ATablePartieDeClasse, ATablePonderation, ATableProfesseur, ATableSalle);
   }

@@ -31,19 +31,14 @@ struct TMonde {
     Modalites->SetNumeroCG(Verifier(Modalites->CreerArticle(mo)));
     Ponderations->SetNumeroPonderationNeutre(
         Verifier(Ponderations->CreerArticle(TypePonderation{Ponderations->GetIdentValide(), 1, 1, false})));
-    std::vector<TXiClientServeur_*> tables;
-    for (std::size_t g = 0; g < 5; ++g) {
-      for (uint32_t i = 0; i < cRessources[g]; ++i) {
-        TypeSite s{};
-        s.Ident = Ressources[g]->GetIdentValide();
-        s.Nom = QStringLiteral("R%1").arg(i);
-        Verifier(Ressources[g]->CreerArticle(s));
-      }
-      tables.push_back(Ressources[g].get());
-    }
-    Genres->Definir(TypeInfo<TypeGenreRessource>(), tables);
+    Peupler(Professeurs.get(), cRessources[0]);
+    Peupler(Groupes.get(), cRessources[1]);
+    Peupler(Classes.get(), cRessources[2]);
+    Peupler(Parties.get(), cRessources[3]);
+    Peupler(Salles.get(), cRessources[4]);
+    Genres->Definir(TypeInfo<TypeGenreRessource>(),
+                    {Professeurs.get(), Groupes.get(), Classes.get(), Parties.get(), Salles.get()});
     Relations->SetInfoParGenre(Genres.get());
-    for (auto& r : Ressources) r->InitialiserReferencement();
     Cours->InitialiserReferencement();
     Relations->InitialiserReferencement();
 
@@ -82,6 +77,16 @@ struct TMonde {
     }
     FDureeConstruction = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   }
+  // Articles only, their own references not declared.
+  template <class Xi>
+  static void Peupler(Xi* ATable, uint32_t ANombre) {
+    for (uint32_t i = 0; i < ANombre; ++i) {
+      typename Xi::TTypeArticle a{};
+      a.Ident = ATable->GetIdentValide();
+      a.Nom = QStringLiteral("R%1").arg(i);
+      Verifier(ATable->CreerArticle(a));
+    }
+  }
   static uint32_t Verifier(uint32_t ANumero) {
     if (!ANumero) std::abort();
     return ANumero;
@@ -97,15 +102,18 @@ struct TMonde {
   Owned<TXiCours> Cours{TXiCours::CreerTableIndexee(Alternances.get(), Calendriers.get(), Libelles.get(),
                                                     Matieres.get(), Modalites.get(), Ponderations.get(), nullptr,
                                                     Sites.get())};
-  std::array<Owned<TXiSite>, 5> Ressources{Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee())};
+  Owned<TXiProfesseur> Professeurs{TXiProfesseur::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                     nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                     nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                     nullptr)};
+  Owned<TXiGroupe> Groupes{TXiGroupe::CreerTableIndexee(nullptr, nullptr, nullptr)};
+  Owned<TXiClasse> Classes{TXiClasse::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiPartieDeClasse> Parties{TXiPartieDeClasse::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiSalle> Salles{TXiSalle::CreerTableIndexee(nullptr, nullptr)};
   Owned<TAssocParGenreValeurEtTable> Genres{Create<TAssocParGenreValeurEtTable>()};
   Owned<TXiRelationCoursRessource> Relations{TXiRelationCoursRessource::CreerTableIndexee(
-      Alternances.get(), Ressources[2].get(), Cours.get(), Ressources[1].get(), Matieres.get(), Ressources[3].get(),
-      Ponderations.get(), Ressources[0].get(), Ressources[4].get())};
+      Alternances.get(), Classes.get(), Cours.get(), Groupes.get(), Matieres.get(), Parties.get(), Ponderations.get(),
+      Professeurs.get(), Salles.get())};
   uint32_t FFils = 0;
   double FDureeConstruction = 0;
 };
@@ -176,7 +184,7 @@ void BM_CoursRessources_DetruireSalleReferencee(benchmark::State& AState) {
   uint32_t refus = 0;
   for (auto _ : AState) {
     try {
-      m.Ressources[4]->DetruireCS(1);
+      m.Salles->DetruireCS(1);
     } catch (const EExceptionReferencementArticleSurSuppression&) {
       ++refus;
     }
@@ -187,7 +195,7 @@ BENCHMARK(BM_CoursRessources_DetruireSalleReferencee);
 
 void BM_CoursRessources_SalleEstReferencee(benchmark::State& AState) {
   TMonde& m = Monde();
-  for (auto _ : AState) benchmark::DoNotOptimize(m.Ressources[4]->ArticleEstReference(1));
+  for (auto _ : AState) benchmark::DoNotOptimize(m.Salles->ArticleEstReference(1));
 }
 BENCHMARK(BM_CoursRessources_SalleEstReferencee);
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/shared/TableTav_Site.h"
+#include "data/shared/TableTav_Salle.h"
 #include "data/tables/TableKVO_Groupe.h"
-#include "tests/data/shared/TablesTavFixture.h"
+#include "tests/data/tables/TablesCoursFixture.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -12,8 +13,8 @@ namespace {
 using enum TypeGenreRessource;
 
 // Classes, their weights and MEF links, partitions, parts and their links,
-// groups and their components. Teachers, rooms, MEFs and VUV divisions are
-// stand-in tables; the kinds are registered as the base does.
+// groups and their components; teachers, rooms and MEFs only hold articles.
+// The kinds are registered as the base does.
 struct TClassesTest : ::testing::Test {
   TClassesTest() {
     Genres->Definir(TypeInfo<TypeGenreRessource>(),
@@ -25,14 +26,15 @@ struct TClassesTest : ::testing::Test {
       t->SetInfoParGenre(Genres.get());
       t->InitialiserReferencement();
     }
-    for (auto* t : {Professeurs.get(), Salles.get(), MEFs.get()})
-      for (int i = 0; i < 6; ++i) {
-        TypeSite s{};
-        s.Nom = QString::number(i);
-        (void)Creer(t, s);
-      }
+    Peupler(Professeurs.get(), 6);
+    Peupler(Salles.get(), 6);
+    for (int i = 0; i < 6; ++i) {
+      TypeMEF m{};
+      m.Code = QString::number(i);
+      (void)Creer(MEFs.get(), m);
+    }
     ProfVide = 1;
-    Classes->SetProfesseurVide([](TXiClientServeur_*) { return uint32_t(1); });
+    Professeurs->SetNumeroArticleVide(ProfVide);
     TypeEtablissementBase e = Etablissements->NouvelArticle();
     e.Rang = TypeRangEtablissement::Et_Secondaire;
     (void)Creer(Etablissements.get(), e);
@@ -83,9 +85,9 @@ struct TClassesTest : ::testing::Test {
   }
 
   Owned<TAssocParGenreValeurEtTable> Genres{Create<TAssocParGenreValeurEtTable>()};
-  Owned<TXiSite> Professeurs{TXiSite::CreerTableIndexee()};
-  Owned<TXiSite> Salles{TXiSite::CreerTableIndexee()};
-  Owned<TXiSite> MEFs{TXiSite::CreerTableIndexee()};
+  Owned<TXiProfesseur> Professeurs{ProfesseursSansReferences()};
+  Owned<TXiSalle> Salles{TXiSalle::CreerTableIndexee(nullptr, nullptr)};
+  Owned<TXiMEF> MEFs{TXiMEF::CreerTableIndexee(nullptr, nullptr, nullptr)};
   Owned<TXiCalendrier> Calendriers{TXiCalendrier::CreerTableIndexee()};
   Owned<TXiContraintesClasse> Contraintes_{TXiContraintesClasse::CreerTableIndexee(nullptr)};
   Owned<TXiEtablissementBase> Etablissements{TXiEtablissementBase::CreerTableIndexee(nullptr)};

@@ -27,7 +27,10 @@ struct TMEFTest : ::testing::Test {
       TypeSite s{};
       s.Nom = QString::number(i);
       (void)Creer(DivisionsVUV.get(), s);
-      (void)Creer(MatieresVUV.get(), s);
+      TypeMatiereVUV mv{};
+      mv.Code = QString::number(i);
+      mv.Matricule = QString::number(i);
+      (void)Creer(MatieresVUV.get(), mv);
     }
   }
   uint32_t MEF(const QString& ACode, const QString& ACode2, uint32_t ANiveau = 0) {
@@ -62,8 +65,8 @@ struct TMEFTest : ::testing::Test {
   Owned<TXiDiscipline> Disciplines{TXiDiscipline::CreerTableIndexee(nullptr)};
   Owned<TXiMatiere> Matieres{TXiMatiere::CreerTableIndexee(nullptr, nullptr, nullptr)};
   Owned<TXiPonderation> Ponderations{TXiPonderation::CreerTableIndexee()};
-  Owned<TXiSite> MatieresVUV{TXiSite::CreerTableIndexee()};
-  Owned<TXiSite> DivisionsVUV{TXiSite::CreerTableIndexee()};
+  Owned<TXiMatiereVUV> MatieresVUV{TXiMatiereVUV::CreerTableIndexee(nullptr)};
+  Owned<TXiSite> DivisionsVUV{TXiSite::CreerTableIndexee()};  // a stand-in for the VUV divisions
   Owned<TXiMEF> MEFs{TXiMEF::CreerTableIndexee(MEFsGEP.get(), Niveaux.get(), Previsionnel.get())};
   Owned<TXiRelationMatiereMEF> Liens{TXiRelationMatiereMEF::CreerTableIndexee(
       Disciplines.get(), Matieres.get(), MEFs.get(), Ponderations.get(), Previsionnel.get())};

@@ -10,21 +10,19 @@ namespace {
 
 using enum TypeGenreRessource;
 
-// The course tables, one stand-in table per resource kind registered for
-// TypeGenreRessource, and the relation table.
+// The course tables, the resource tables registered for TypeGenreRessource,
+// and the relation table.
 struct TRelationsTest : ::testing::Test {
   TRelationsTest() {
-    std::vector<TXiClientServeur_*> tables;
-    for (auto& r : Ressources) tables.push_back(r.get());
-    Genres->Definir(TypeInfo<TypeGenreRessource>(), tables);
+    Genres->Definir(TypeInfo<TypeGenreRessource>(),
+                    {Professeurs.get(), Groupes.get(), Classes.get(), Parties.get(), Salles.get()});
     Relations->SetInfoParGenre(Genres.get());
     Relations->InitialiserReferencement();
-    for (auto& r : Ressources)
-      for (int i = 0; i < 4; ++i) {
-        TypeSite s = r->NouvelArticle();
-        s.Nom = QString::number(i);
-        (void)Creer(r.get(), s);
-      }
+    Peupler(Professeurs.get(), 4);
+    Peupler(Groupes.get(), 4);
+    Peupler(Classes.get(), 4);
+    Peupler(Parties.get(), 4);
+    Peupler(Salles.get(), 4);
   }
   TXiRelationCoursRessource* R() { return Relations.get(); }
   uint32_t Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine ADomaine = {1, 2, 3}) {
@@ -43,15 +41,16 @@ struct TRelationsTest : ::testing::Test {
   }
 
   TTablesCours T;
-  std::array<Owned<TXiSite>, 5> Ressources{Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee()),
-                                           Owned<TXiSite>(TXiSite::CreerTableIndexee())};
+  // The resources of each kind only hold articles.
+  Owned<TXiProfesseur> Professeurs{ProfesseursSansReferences()};
+  Owned<TXiGroupe> Groupes{TXiGroupe::CreerTableIndexee(nullptr, nullptr, nullptr)};
+  Owned<TXiClasse> Classes{TXiClasse::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiPartieDeClasse> Parties{TXiPartieDeClasse::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiSalle> Salles{TXiSalle::CreerTableIndexee(nullptr, nullptr)};
   Owned<TAssocParGenreValeurEtTable> Genres{Create<TAssocParGenreValeurEtTable>()};
   Owned<TXiRelationCoursRessource> Relations{TXiRelationCoursRessource::CreerTableIndexee(
-      T.Alternances.get(), Ressources[2].get(), T.Cours.get(), Ressources[1].get(), T.Matieres.get(),
-      Ressources[3].get(), T.Ponderations.get(), Ressources[0].get(), Ressources[4].get())};
+      T.Alternances.get(), Classes.get(), T.Cours.get(), Groupes.get(), T.Matieres.get(), Parties.get(),
+      T.Ponderations.get(), Professeurs.get(), Salles.get())};
 };
 
 TEST_F(TRelationsTest, NouvelleRelationEtReferences) {
@@ -63,8 +62,8 @@ TEST_F(TRelationsTest, NouvelleRelationEtReferences) {
   const uint32_t c = T.NouveauCours();
   Lien(c, Salle, 2);
   // the kind chooses the table: room 2 is held, teacher 2 is not
-  EXPECT_THROW(Ressources[4]->DetruireCS(2), EExceptionReferencementArticleSurSuppression);
-  EXPECT_NO_THROW(Ressources[0]->DetruireCS(2));
+  EXPECT_THROW(Salles->DetruireCS(2), EExceptionReferencementArticleSurSuppression);
+  EXPECT_NO_THROW(Professeurs->DetruireCS(2));
   EXPECT_THROW(Lien(c, Professeur, 2), EExceptionReferencementInvalide);
   EXPECT_THROW(T.Cours->DetruireCS(c), EExceptionReferencementArticleSurSuppression);
   // a kind beyond the five designates no table: not checked, left out of per-kind results
@@ -202,7 +201,7 @@ TEST_F(TRelationsTest, ValeursPropresEtProprietaires) {
   EXPECT_TRUE(R()->EstProfesseurProprietaireDuCoursDuGenreRessource(3, c, Salle));
   EXPECT_FALSE(R()->EstProfesseurProprietaireDuCoursDuGenreRessource(2, c, Salle));
   EXPECT_TRUE(R()->EstProfesseurProprietaireDuCoursDuGenreRessource(0, 999, Salle));
-  EXPECT_THROW(Ressources[0]->DetruireCS(3), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Professeurs->DetruireCS(3), EExceptionReferencementArticleSurSuppression);
   // the changed fields
   TypeRelationCoursRessource a = R()->Get(prof), b = a;
   b.Ident = 77;

@@ -123,9 +123,9 @@ struct TPaireClasseMEF : TClassesPourPaires {
   using Xi = TXiRelationClasseMEF;
   TPaireClasseMEF() { Table->InitialiserReferencement(); }
   uint32_t Extremite(const QString& ANom) {
-    TypeSite s = ExtremitesB->NouvelArticle();
-    s.Nom = ANom;
-    if (Creer(ExtremitesB.get(), s) != Classes->NumeroMax() + 1) std::abort();
+    TypeMEF m = ExtremitesB->NouvelArticle();
+    m.Code = ANom;
+    if (Creer(ExtremitesB.get(), m) != Classes->NumeroMax() + 1) std::abort();
     return Classe(ANom);
   }
   static TypeRelationClasseMEF Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
@@ -134,7 +134,7 @@ struct TPaireClasseMEF : TClassesPourPaires {
   TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMEFNumero(B); }
 
   TXiClasse* Extremites = Classes.get();
-  Owned<TXiSite> ExtremitesB{TXiSite::CreerTableIndexee()};
+  Owned<TXiMEF> ExtremitesB{TXiMEF::CreerTableIndexee(nullptr, nullptr, nullptr)};
   Owned<TXiRelationClasseMEF> Table{TXiRelationClasseMEF::CreerTableIndexee(Classes.get(), ExtremitesB.get())};
 };
 

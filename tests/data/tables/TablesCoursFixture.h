@@ -3,10 +3,29 @@
 // stored tables will at load: the empty subject, the neutral weighting, the
 // empty alternation, the modality "CG"; and the course-link tables.
 #include "data/tables/TableKVO_Cours.h"
+#include "data/shared/TableTav_Professeur.h"
 #include "data/tables/TableKVO_RelationCours.h"
 #include "tests/data/shared/TablesTavFixture.h"
 
 namespace kvotest {
+
+// A teachers' table that only holds articles (its own references are not
+// declared), for the tables that refer to teachers.
+inline kvo::TXiProfesseur* ProfesseursSansReferences() {
+  return kvo::TXiProfesseur::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+// ANombre articles named "1" to ANombre, numbered 1 to ANombre in an empty
+// table (unguarded, idents as a stored table gives them).
+template <class Xi>
+void Peupler(Xi* ATable, int ANombre) {
+  for (int i = 1; i <= ANombre; ++i) {
+    typename Xi::TTypeArticle a{};
+    a.Ident = ATable->GetIdentValide();
+    a.Nom = QString::number(i);
+    if (!ATable->CreerArticle(a)) std::abort();
+  }
+}
 
 struct TTablesCours {
   TTablesCours() {
