@@ -1,0 +1,82 @@
+#pragma once
+// A database object holding the shared tables and the timetable tables built
+// so far, made as the product's timetable base makes them: each table after
+// the tables it refers to (groups, classes, partitions, parts, group
+// components, links between parts, class weights, class MEF links), then the
+// kind registry, then the references.
+#include "data/shared/TableTav_Alternance.h"
+#include "data/shared/TableTav_Calendrier.h"
+#include "data/shared/TableTav_Contrat.h"
+#include "data/shared/TableTav_EtiquetteCours.h"
+#include "data/shared/TableTav_MEFStat4VUV.h"
+#include "data/tables/TableKVO_RelationCours.h"
+#include "data/tables/TableKVO_RelationCoursRessource.h"
+#include "tests/data/shared/BaseXiTavFixture.h"
+
+namespace kvotest {
+
+class TBaseXiKvoTest : public TBaseXiTavPartagee {
+  KVO_CLASS(TBaseXiKvoTest, TBaseXiTavPartagee)
+
+ public:
+  TBaseXiKvoTest() = default;
+
+ protected:
+  ~TBaseXiKvoTest() override = default;
+
+  void InstancierTables() override {
+    using namespace kvo;
+    inherited::InstancierTables();
+    // the shared tables the timetable tables refer to that the shared base lacks
+    auto* alternances = Ajouter(TXiAlternance::CreerTableIndexee());
+    auto* calendriers = Ajouter(TXiCalendrier::CreerTableIndexee());
+    auto* contrats = Ajouter(TXiContrat::CreerTableIndexee());
+    auto* contraintesClasse = Ajouter(TXiContraintesClasse::CreerTableIndexee(FParametresGrille));
+    auto* etiquettes = Ajouter(TXiEtiquetteCours::CreerTableIndexee());
+    auto* modalitesVUV = Ajouter(TXiModaliteVUV::CreerTableIndexee());
+    auto* mefsGEP = Ajouter(TXiMEFGEP::CreerTableIndexee(Ajouter(TXiMEFStat4VUV::CreerTableIndexee())));
+    auto* etablissementsBase = Table<TXiEtablissementBase>();
+    auto* niveaux = Table<TXiNiveau>();
+    auto* matieres = Table<TXiMatiere>();
+    auto* professeurs = Table<TXiProfesseur>();
+    // course nomenclatures and MEFs
+    auto* libelles = Ajouter(TXiLibelleCours::CreerTableIndexee());
+    auto* modalites = Ajouter(TXiModalite::CreerTableIndexee(modalitesVUV));
+    auto* ponderations = Ajouter(TXiPonderation::CreerTableIndexee());
+    auto* mefs = Ajouter(TXiMEF::CreerTableIndexee(mefsGEP, niveaux, FParametresPrevisionnel));
+    auto* liensMEF = Ajouter(TXiRelationMatiereMEF::CreerTableIndexee(Table<TXiDiscipline>(), matieres, mefs,
+                                                                       ponderations, FParametresPrevisionnel));
+    Ajouter(TXiRelationRelationsMatiereMEF::CreerTableIndexee(liensMEF));
+    Ajouter(TXiRelationMatiereMEFGEP::CreerTableIndexee(Table<TXiMatiereVUV>(), mefsGEP));
+    Ajouter(TXiRelationDivisionMEFGEP::CreerTableIndexee(nullptr, mefsGEP));
+    // groups, classes, partitions, parts and their links
+    auto* groupes = Ajouter(TXiGroupe::CreerTableIndexee(contrats, nullptr, niveaux));
+    auto* classes = Ajouter(TXiClasse::CreerTableIndexee(calendriers, contraintesClasse, nullptr, etablissementsBase,
+                                                         niveaux, professeurs, FParametresGrille));
+    auto* partitions = Ajouter(TXiPartition::CreerTableIndexee(classes));
+    auto* parties = Ajouter(TXiPartieDeClasse::CreerTableIndexee(classes, nullptr, matieres, partitions));
+    Ajouter(TXiRelationGroupeComposante::CreerTableIndexee(classes, groupes, parties));
+    Ajouter(TXiRelationPartiesDeClasse::CreerTableIndexee(parties));
+    Ajouter(TXiRelationClasseMatiere::CreerTableIndexee(classes, matieres));
+    Ajouter(TXiRelationClasseMEF::CreerTableIndexee(classes, mefs));
+    // courses and their links
+    auto* cours = Ajouter(TXiCours::CreerTableIndexee(alternances, calendriers, libelles, matieres, modalites,
+                                                      ponderations, nullptr, Table<TXiSite>()));
+    Ajouter(TXiRelationCours::CreerTableIndexee(cours));
+    Ajouter(TXiRelationCoursEtiquette::CreerTableIndexee(cours, etiquettes));
+    Ajouter(TXiRelationCoursSubstitut::CreerTableIndexee(cours));
+    Ajouter(TXiRelationCoursRessource::CreerTableIndexee(alternances, classes, cours, groupes, matieres, parties,
+                                                         ponderations, professeurs, Table<TXiSalle>()));
+  }
+
+  void InstancierInfoParGenre() override {
+    using namespace kvo;
+    inherited::InstancierInfoParGenre();
+    InfoParGenre()->Definir(TypeInfo<TypeGenreRessource>(),
+                            {Table<TXiProfesseur>(), Table<TXiGroupe>(), Table<TXiClasse>(),
+                             Table<TXiPartieDeClasse>(), Table<TXiSalle>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreGenerationAutomatiquePartie>(), {nullptr, Table<TXiMatiere>()});
+  }
+};
+
+}  // namespace kvotest
