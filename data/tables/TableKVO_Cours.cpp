@@ -167,7 +167,9 @@ uint32_t TXiCours::DureeEnPlacesDeCoursNumero(uint32_t ANumeroCours) const {
 
 ListeCardinal TXiCours::ListeCoursAnnuels() {
   ListeCardinal r;
-  for (uint32_t n : NumerosArticlesDeStatut(TypeStatutCours::EnseignementNormal)) r.Add(n);
+  for (uint32_t n : NumerosParIndex(FIndexParStatutExtraitEtatEtParente,
+                                    Valeur(&R::StatutCours, TypeStatutCours::EnseignementNormal)))
+    r.Add(n);
   return r;
 }
 

@@ -214,6 +214,7 @@ class TXiCours : public TXiCours_Base {
   uint32_t NumeroCalendrierDeCoursNumero(uint32_t ANumeroCours) const;
   uint32_t DureeEnPlacesDeCoursNumero(uint32_t ANumeroCours) const;
 
+  // Ordinary teaching in the order of index 2 (extracted, in the domain first).
   ListeCardinal ListeCoursAnnuels();
   TCardinalDynArray NumerosArticlesDeStatut(TypeStatutCours AStatut);
   TCardinalDynArray NumerosArticlesDeStatuts(const TypeEnsembleStatut& AStatuts);

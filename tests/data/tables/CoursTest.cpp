@@ -100,6 +100,11 @@ TEST_F(TCoursTest, StatutsEtFils) {
                 .front(),
             pere);  // ascending status, then index 6 (simple/father before sons)
   EXPECT_EQ(Cours()->ListeCoursAnnuels().Count(), 3);
+  // index 2: the extracted courses first
+  TypeCours c = Cours()->Get(f2);
+  c.EstExtrait = true;
+  ASSERT_TRUE(Cours()->ModifierArticle(f2, c));
+  EXPECT_EQ(Cours()->ListeCoursAnnuels().GetItem(0), f2);
   EXPECT_EQ(Cours()->NumerosArticlesDeCoursPereNumero(pere), (TCardinalDynArray{f1, annule, f2}));
   // a father with sons cannot go
   EXPECT_THROW(Cours()->DetruireCS(pere), EExceptionReferencementArticleSurSuppression);
