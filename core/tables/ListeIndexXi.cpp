@@ -24,7 +24,7 @@ TListeIndexXi::~TListeIndexXi() {
 }
 
 TListeIndexXi::TBloc* TListeIndexXi::NouveauBloc(int32_t ACapacite) {
-  void* m = ::operator new(sizeof(TBloc) + std::size_t(ACapacite) * sizeof(TEntreeIndexXi));
+  void* m = ::operator new(sizeof(TBloc) + std::size_t(kEchantillonsParBloc + ACapacite) * sizeof(TEntreeIndexXi));
   return ::new (m) TBloc{1, 0, ACapacite};
 }
 
@@ -40,6 +40,7 @@ TListeIndexXi::TBloc* TListeIndexXi::BlocModifiable(int32_t ABloc, bool ADePlace
   TBloc* c = NouveauBloc(capacite);
   c->FNombre = b->FNombre;
   std::memcpy(c->Entrees(), b->Entrees(), std::size_t(b->FNombre) * sizeof(TEntreeIndexXi));
+  Echantillonner(c, 0);
   Relacher(b);
   FBlocs[std::size_t(ABloc)] = c;
   return c;
@@ -60,16 +61,22 @@ void TListeIndexXi::Reconstruire() {
   const int32_t nb = int32_t(FBlocs.size());
   FPremieres.resize(std::size_t(nb));
   FTailles.resize(std::size_t(nb));
-  FEchantillons.resize(std::size_t(nb) * kEchantillonsParBloc);
+  for (int32_t i = 0; i < nb; ++i) {
+    const TBloc* b = FBlocs[std::size_t(i)];
+    FPremieres[std::size_t(i)] = b->Entrees()[0];
+    FTailles[std::size_t(i)] = b->FNombre;
+  }
+  ReconstruireArbre();
+}
+
+void TListeIndexXi::ReconstruireArbre() {
+  const int32_t nb = int32_t(FTailles.size());
   FArbre.assign(std::size_t(nb) + 1, 0);
   FCount = 0;
   for (int32_t i = 1; i <= nb; ++i) {
-    const TBloc* b = FBlocs[std::size_t(i - 1)];
-    FPremieres[std::size_t(i - 1)] = b->Entrees()[0];
-    FTailles[std::size_t(i - 1)] = b->FNombre;
-    Echantillonner(i - 1, 0);
-    FCount += b->FNombre;
-    FArbre[std::size_t(i)] += b->FNombre;
+    const int32_t t = FTailles[std::size_t(i - 1)];
+    FCount += t;
+    FArbre[std::size_t(i)] += t;
     const int32_t j = i + (i & -i);
     if (j <= nb) FArbre[std::size_t(j)] += FArbre[std::size_t(i)];
   }
@@ -77,10 +84,10 @@ void TListeIndexXi::Reconstruire() {
   FDoigtBloc = -1;
 }
 
-void TListeIndexXi::Echantillonner(int32_t ABloc, int32_t ADepuis) {
-  const TBloc* b = FBlocs[std::size_t(ABloc)];
-  TEntreeIndexXi* echantillons = FEchantillons.data() + std::size_t(ABloc) * kEchantillonsParBloc;
-  for (int32_t k = std::max(1, ADepuis / kPas); k * kPas < b->FNombre; ++k) echantillons[k - 1] = b->Entrees()[k * kPas];
+void TListeIndexXi::Echantillonner(TBloc* ABloc, int32_t ADepuis) {
+  TEntreeIndexXi* echantillons = ABloc->Echantillons();
+  const TEntreeIndexXi* e = ABloc->Entrees();
+  for (int32_t k = std::max(1, ADepuis / kPas); k * kPas < ABloc->FNombre; ++k) echantillons[k - 1] = e[k * kPas];
 }
 
 void TListeIndexXi::AjouterArbre(int32_t ABloc, int32_t ADelta) {
@@ -190,7 +197,14 @@ void TListeIndexXi::Insert(int32_t APos, const TEntreeIndexXi& AEntree) {
     std::memmove(e + pos + 1, e + pos, std::size_t(cible->FNombre - pos) * sizeof(TEntreeIndexXi));
     e[pos] = AEntree;
     ++cible->FNombre;
-    Reconstruire();
+    Echantillonner(bas, 0);
+    Echantillonner(haut, 0);
+    // The other blocks are as they were: only their tree is made again.
+    FPremieres[std::size_t(b)] = bas->Entrees()[0];
+    FPremieres.insert(FPremieres.begin() + b + 1, haut->Entrees()[0]);
+    FTailles[std::size_t(b)] = bas->FNombre;
+    FTailles.insert(FTailles.begin() + b + 1, haut->FNombre);
+    ReconstruireArbre();
     AccesAjouter(AEntree);
     return;
   }
@@ -201,7 +215,7 @@ void TListeIndexXi::Insert(int32_t APos, const TEntreeIndexXi& AEntree) {
   ++bloc->FNombre;
   if (pos == 0) FPremieres[std::size_t(b)] = AEntree;
   AjouterArbre(b, 1);
-  Echantillonner(b, pos);
+  Echantillonner(bloc, pos);
   FDoigtBloc = -1;
   AccesAjouter(AEntree);
 }
@@ -228,7 +242,7 @@ TEntreeIndexXi TListeIndexXi::Delete(int32_t APos) {
   --bloc->FNombre;
   if (pos == 0) FPremieres[std::size_t(b)] = e[0];
   AjouterArbre(b, -1);
-  Echantillonner(b, pos);
+  Echantillonner(bloc, pos);
   AccesEnlever(r);
   return r;
 }
@@ -238,11 +252,12 @@ void TListeIndexXi::SetEntree(int32_t APos, const TEntreeIndexXi& AEntree) {
   AvantEcriture();
   int32_t b, debut;
   Localiser(APos, b, debut);
-  TEntreeIndexXi& e = BlocModifiable(b, false)->Entrees()[APos - debut];
+  TBloc* bloc = BlocModifiable(b, false);
+  TEntreeIndexXi& e = bloc->Entrees()[APos - debut];
   AccesEnlever(e);
   e = AEntree;
   if (APos == debut) FPremieres[std::size_t(b)] = AEntree;
-  Echantillonner(b, APos - debut);
+  Echantillonner(bloc, APos - debut);
   FDoigtBloc = -1;
   AccesAjouter(AEntree);
 }
@@ -258,6 +273,7 @@ void TListeIndexXi::Assign(std::span<const TEntreeIndexXi> AEntrees) {
     TBloc* b = NouveauBloc(capacite);
     std::memcpy(b->Entrees(), AEntrees.data() + i, std::size_t(n) * sizeof(TEntreeIndexXi));
     b->FNombre = n;
+    Echantillonner(b, 0);
     FBlocs.push_back(b);
   }
   Reconstruire();

@@ -47,8 +47,8 @@ class TListeIndexXi : public TObject {
 
  public:
   static constexpr int32_t kTailleMaxBloc = 512;
-  // A search reads every kPas-th entry of a block first, from a copy kept
-  // beside the first entries.
+  // A search reads every kPas-th entry of a block first, from copies kept
+  // in the block's head.
   static constexpr int32_t kPas = 32;
   static constexpr int32_t kEchantillonsParBloc = kTailleMaxBloc / kPas - 1;
 
@@ -132,13 +132,16 @@ class TListeIndexXi : public TObject {
   ~TListeIndexXi() override;
 
  private:
-  // A block: this header, then its entries.
+  // A block: this header, the copies of its entries kPas, 2 kPas ... (the
+  // samples), then its entries.
   struct alignas(16) TBloc {
     int32_t FRefs;
     int32_t FNombre;
     int32_t FCapacite;
-    TEntreeIndexXi* Entrees() { return reinterpret_cast<TEntreeIndexXi*>(this + 1); }
-    const TEntreeIndexXi* Entrees() const { return reinterpret_cast<const TEntreeIndexXi*>(this + 1); }
+    TEntreeIndexXi* Echantillons() { return reinterpret_cast<TEntreeIndexXi*>(this + 1); }
+    const TEntreeIndexXi* Echantillons() const { return reinterpret_cast<const TEntreeIndexXi*>(this + 1); }
+    TEntreeIndexXi* Entrees() { return Echantillons() + kEchantillonsParBloc; }
+    const TEntreeIndexXi* Entrees() const { return Echantillons() + kEchantillonsParBloc; }
   };
   // A change of the prefix map, undone by a rollback: the key and number
   // of the slot, put (FAjout) or taken out.
@@ -168,8 +171,10 @@ class TListeIndexXi : public TObject {
   // The block holding APos (< count) and its first position; it becomes the finger.
   void Localiser(int32_t APos, int32_t& ABloc, int32_t& ADebut) const;
   void Doigt(int32_t ABloc, int32_t ADebut) const;
-  // Copies the samples of block ABloc again from position ADepuis on.
-  void Echantillonner(int32_t ABloc, int32_t ADepuis);
+  // Copies the samples of a block again from position ADepuis on.
+  static void Echantillonner(TBloc* ABloc, int32_t ADepuis);
+  // The tree of the block sizes again from FTailles.
+  void ReconstruireArbre();
   // The prefix map: slots of (key << 32 | number), 0 when free, probed in
   // turn. The keys of one run of 8 share a line of 8 slots (idents come in
   // order: a run of creations fills one line after another), the runs'
@@ -188,8 +193,6 @@ class TListeIndexXi : public TObject {
   std::vector<TBloc*> FBlocs;
   std::vector<TEntreeIndexXi> FPremieres;  // first entry of each block
   std::vector<int32_t> FTailles;           // entries of each block
-  // Entries kPas, 2 kPas ... of each block (kEchantillonsParBloc a block).
-  std::vector<TEntreeIndexXi> FEchantillons;
   std::vector<int32_t> FArbre;             // Fenwick tree of the block sizes, from 1
   int32_t FPasArbre = 0;                   // highest power of 2 <= block count
   int32_t FCount = 0;
@@ -225,13 +228,13 @@ int32_t TListeIndexXi::Partition(P&& AGauche) const {
   }
   if (lo == 0) return 0;
   // In the block, whose first entry is refused: its samples (every kPas-th
-  // entry, kept beside), then the kPas entries between two of them, whose
+  // entry, kept in its head), then the kPas entries between two of them, whose
   // cache lines are fetched together so that their misses overlap.
   const int32_t b = lo - 1;
-  const TEntreeIndexXi* e = FBlocs[std::size_t(b)]->Entrees();
-  __builtin_prefetch(e);
+  const TBloc* bloc = FBlocs[std::size_t(b)];
+  const TEntreeIndexXi* e = bloc->Entrees();
   const int32_t n = FTailles[std::size_t(b)];
-  const TEntreeIndexXi* echantillons = FEchantillons.data() + std::size_t(b) * kEchantillonsParBloc;
+  const TEntreeIndexXi* echantillons = bloc->Echantillons();
   int32_t sl = 0, sh = (n - 1) / kPas;  // the answer lies after sample sl, up to sample sl + 1
   while (sl < sh) {
     const int32_t mid = (sl + sh + 1) / 2;
