@@ -34,14 +34,14 @@ namespace kvo {
 
 // --- compile-time description
 
-// One numbered index: up to six field paths in key order ("!" descending).
+// One numbered index: up to eight field paths in key order ("!" descending).
 // A filter answers each article's mode (the index is then non-uniform); a
 // comparison replaces the paths.
 template <class R>
 struct TypeDescriptionIndexDe {
   uint32_t Numero;
   bool Unique;
-  std::array<const char*, 6> Champs{};
+  std::array<const char*, 8> Champs{};
   TypeModeIndexation (*Filtre)(const R&) = nullptr;
   int32_t (*Comparaison)(const R&, const R&, int32_t) = nullptr;
 };
@@ -249,20 +249,44 @@ uint32_t NumeroDansLesDeuxSens(TIndexComparaison<R>* AIndex, F R::*AChampA, F R:
   return n ? n : NumeroParCle(AIndex, Valeur(AChampA, B), Valeur(AChampB, A));
 }
 
+// Article numbers met by a walk: one byte per number up to the highest met,
+// so a closure over thousands of links marks and tests without hashing.
+class TNumerosVus {
+ public:
+  // True when ANumero was not met before (it is now).
+  bool Inserer(uint32_t ANumero) {
+    if (ANumero >= FVus.size()) FVus.resize(std::max<std::size_t>(std::size_t(ANumero) + 1, 2 * FVus.size()), 0);
+    if (FVus[ANumero]) return false;
+    FVus[ANumero] = 1;
+    return true;
+  }
+
+ private:
+  std::vector<uint8_t> FVus;
+};
+
 // Father-son trees. The sons of ARacine and theirs, breadth first (each
 // level in the index's order), each once and never ARacine itself: a cycle
-// in the data ends the walk instead of looping.
+// in the data ends the walk instead of looping. The index is read in place.
 template <class R, class F>
 TCardinalDynArray Descendants(TIndexComparaison<R>* AIndexParPere, F R::*APere, F R::*AFils, F ARacine) {
   TCardinalDynArray r;
-  std::unordered_set<uint32_t> vus{uint32_t(ARacine)};
+  TNumerosVus vus;
+  vus.Inserer(uint32_t(ARacine));
   std::vector<F> file{ARacine};
-  for (std::size_t i = 0; i < file.size(); ++i)
-    for (uint32_t fils : AutreCote(AIndexParPere, Valeur(APere, file[i]), AFils))
-      if (vus.insert(fils).second) {
+  R m{};
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    m.*APere = file[i];
+    for (TypeIter<R> it = AIndexParPere->InitSearch(m, 1); it.Suivant();) {
+      const R& lien = it.FArticle.Contenu();
+      if (!(lien.*APere == file[i])) break;
+      const uint32_t fils = uint32_t(lien.*AFils);
+      if (vus.Inserer(fils)) {
         r.push_back(fils);
         file.push_back(F(fils));
       }
+    }
+  }
   return r;
 }
 
