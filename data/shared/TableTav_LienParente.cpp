@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_LienParente.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeLienParente>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_MotifDeSortie.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeMotifDeSortie>;
+
+}  // namespace kvo

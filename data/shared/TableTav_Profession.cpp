@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_Profession.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeProfession>;
+
+}  // namespace kvo

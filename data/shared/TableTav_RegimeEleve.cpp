@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_RegimeEleve.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeRegimeEleve>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_Situation.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeSituation>;
+
+}  // namespace kvo

@@ -1,0 +1,7 @@
+#include "data/shared/TableTav_StatutEleve.h"
+
+namespace kvo {
+
+template class TXiClientServeur<TypeStatutEleve>;
+
+}  // namespace kvo
