@@ -228,6 +228,18 @@ uint32_t PremierAutreCote(TIndexComparaison<R>* AIndex, const TValeurChamp<R, F>
   return 0;
 }
 
+// From a key: the articles from the first whose whole key is not below
+// (ACle, ADepuis...), walking the index while the leading field equals ACle
+// (index order): the ranks below the start are left out.
+template <class R, class F, class... G>
+TCardinalDynArray NumerosDepuisCle(TIndexComparaison<R>* AIndex, const TValeurChamp<R, F>& ACle,
+                                   const TValeurChamp<R, G>&... ADepuis) {
+  TCardinalDynArray r;
+  TypeIter<R> it = AIndex->InitSearch(detail::Masque(ACle, ADepuis...), int32_t(1 + sizeof...(G)));
+  while (it.Suivant() && it.FArticle.Contenu().*(ACle.Champ) == ACle.Valeur) r.push_back(it.Numero());
+  return r;
+}
+
 // Either position: the articles that hold ANumero in AChampA or in AChampB
 // (each found through the index that it leads), by ascending number, each once.
 template <class R, class F>

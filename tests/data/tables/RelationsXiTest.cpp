@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/shared/TableTav_RelationPalierPilierDeCompetence.h"
+#include "data/shared/TableTav_RelationProfessionSituation.h"
 #include "data/shared/TableTav_RelationSalles.h"
 #include "data/shared/TableTav_TrajetSite.h"
 #include "data/tables/RelationsXi.h"
@@ -186,6 +188,71 @@ struct TPaireDivisionsMEF {
       TXiRelationDivisionMEFGEP::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
 };
 
+// An endpoint of a pair of two tables: an article made in each (APremier,
+// ASecond), in step, so both have its number.
+template <class FA, class FB>
+uint32_t ExtremiteDesDeuxCotes(FA&& APremier, FB&& ASecond) {
+  const uint32_t a = APremier(), b = ASecond();
+  EXPECT_EQ(a, b);
+  return a;
+}
+
+struct TPaireProfessionsSituations {
+  using Xi = TXiRelationProfessionSituation;
+  TPaireProfessionsSituations() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    return ExtremiteDesDeuxCotes(
+        [&] {
+          TypeProfession p = Extremites->NouvelArticle();
+          p.LibelleLong = ANom;
+          return Creer(Extremites.get(), p);
+        },
+        [&] {
+          TypeSituation s = ExtremitesB->NouvelArticle();
+          s.LibelleLong = ANom;
+          return Creer(ExtremitesB.get(), s);
+        });
+  }
+  static TypeRelationProfessionSituation Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeProfessionEtSituation(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosSituationsDeProfessionNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeSituationNumero(B); }
+
+  Owned<TXiProfession> Extremites{TXiProfession::CreerTableIndexee()};
+  Owned<TXiSituation> ExtremitesB{TXiSituation::CreerTableIndexee()};
+  Owned<TXiRelationProfessionSituation> Table{
+      TXiRelationProfessionSituation::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
+struct TPairePaliersPiliers {
+  using Xi = TXiRelationPalierPilierDeCompetence;
+  TPairePaliersPiliers() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    return ExtremiteDesDeuxCotes(
+        [&] {
+          TypePalier p = Extremites->NouvelArticle();
+          p.Libelle = ANom;
+          p.Code = ANom;
+          return Creer(Extremites.get(), p);
+        },
+        [&] {
+          TypePilierDeCompetence p = ExtremitesB->NouvelArticle();
+          p.Code = ANom;
+          p.Ordre = int32_t(ExtremitesB->NombreArticles());
+          return Creer(ExtremitesB.get(), p);
+        });
+  }
+  static TypeRelationPalierPilierDeCompetence Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDePalierEtPilierDeCompetence(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosPiliersDeCompetenceDePalierNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDePilierDeCompetenceNumero(B); }
+
+  Owned<TXiPalier> Extremites{TXiPalier::CreerTableIndexee()};
+  Owned<TXiPilierDeCompetence> ExtremitesB{TXiPilierDeCompetence::CreerTableIndexee()};
+  Owned<TXiRelationPalierPilierDeCompetence> Table{
+      TXiRelationPalierPilierDeCompetence::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -197,8 +264,9 @@ template <class P>
 struct TTablesDePaires : ::testing::Test {
   P F;
 };
-using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireSubstituts, TPaireClasseMatiere,
-                                     TPaireClasseMEF, TPairePartiesDeClasse, TPaireDivisionsMEF>;
+using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireProfessionsSituations, TPairePaliersPiliers,
+                                     TPaireSubstituts, TPaireClasseMatiere, TPaireClasseMEF, TPairePartiesDeClasse,
+                                     TPaireDivisionsMEF>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
