@@ -59,11 +59,15 @@ void TXiResponsableVUV::InitialiserArticle(TypeResponsableVUV& AArticle) {
 uint32_t TXiResponsableVUV::TrouverNumeroDeNomEtPrenom(const QString& ANom, const QString& APrenom,
                                                        const QString& AAdresse1, uint32_t ANumeroCivilite,
                                                        bool AAuxAccentsPre) {
-  if (!AAuxAccentsPre) return NumeroArticleDeNomEtPrenoms(ANom, APrenom, AAdresse1, ANumeroCivilite);
+  // The texts as the fields hold them: a file's text longer than its field
+  // was stored cut, and must compare cut.
+  const QString nom = Type_ChaineCourte20(ANom), prenom = Type_ChaineCourte25(APrenom),
+                adresse1 = Type_ChaineCourte32(AAdresse1);
+  if (!AAuxAccentsPre) return NumeroArticleDeNomEtPrenoms(nom, prenom, adresse1, ANumeroCivilite);
   R m{};
-  m.Nom = CleAscii7(ANom);
-  m.Prenoms = CleAscii7(APrenom);
-  m.Adresse1 = CleAscii7(AAdresse1);
+  m.Nom = CleAscii7(nom);
+  m.Prenoms = CleAscii7(prenom);
+  m.Adresse1 = CleAscii7(adresse1);
   m.NumeroCivilite = ANumeroCivilite;
   TypeIter<R> it = FIndexParNomEtPrenoms->InitSearch(m);
   if (!it.Suivant()) return 0;
@@ -71,7 +75,7 @@ uint32_t TXiResponsableVUV::TrouverNumeroDeNomEtPrenom(const QString& ANom, cons
   auto egaux = [](const QString& AStocke, const QString& ACherche) {
     return ComparerChainesSansCasseNiAccents(Trim(AStocke), Trim(ACherche)) == 0;
   };
-  if (!egaux(a.Nom, ANom) || !egaux(a.Prenoms, APrenom) || !egaux(a.Adresse1, AAdresse1)) return 0;
+  if (!egaux(a.Nom, nom) || !egaux(a.Prenoms, prenom) || !egaux(a.Adresse1, adresse1)) return 0;
   return a.NumeroCivilite == ANumeroCivilite ? it.Numero() : 0;
 }
 

@@ -97,8 +97,8 @@ class TXiResponsableVUV : public TXiResponsableVUV_Base {
   // From the texts of a VUV file, each cut to its field's capacity. With
   // AAuxAccentsPre the cursor starts at their ASCII forms and only the first
   // guardian reached counts: its surname, first names and first address line
-  // equal the texts, trimmed, ignoring case and accents, and its civility is
-  // ANumeroCivilite.
+  // equal the cut texts, trimmed, ignoring case and accents, and its
+  // civility is ANumeroCivilite.
   uint32_t TrouverNumeroDeNomEtPrenom(const QString& ANom, const QString& APrenom, const QString& AAdresse1,
                                       uint32_t ANumeroCivilite, bool AAuxAccentsPre);
 

@@ -197,9 +197,20 @@ TEST_F(TResponsables, LesResponsablesVUVSansIdent) {
       {"Helene", "Lea Zoe", "Rue des Ecoles", mme, true, 0},
       {"Hélène", "Léa Zoé", "Rue des Écoles", mme, false, helene},
   });
-  // a text beyond its field is cut before the exact search
-  const uint32_t long1 = VUV("NomTresLongDePlusDeVingt", "P", "A", 0);
-  EXPECT_EQ(FVUV->TrouverNumeroDeNomEtPrenom("NomTresLongDePlusDeVingtCaracteres", "P", "A", 0, false), long1);
+  // texts beyond their fields compare as the fields hold them, cut, with or
+  // without accents (an address line of a file is often longer than 32)
+  const char* const adresse = "Résidence des Érables, bâtiment C, escalier 4";
+  const uint32_t longs = VUV("Dupont-Lefèvre de la Motte", "Marie", adresse, 0);
+  ASSERT_NE(longs, 0u);
+  EXPECT_EQ(QString(FVUV->Get(longs).Adresse1).size(), 32);
+  for (bool auxAccents : {false, true})
+    EXPECT_EQ(FVUV->TrouverNumeroDeNomEtPrenom(QStringLiteral("Dupont-Lefèvre de la Motte"), "Marie",
+                                               QString::fromUtf8(adresse), 0, auxAccents),
+              longs)
+        << auxAccents;
+  EXPECT_EQ(FVUV->TrouverNumeroDeNomEtPrenom("DUPONT-LEFEVRE DE LA MOTTE", "marie",
+                                             "Residence des Erables, batiment C, escalier 4", 0, true),
+            longs);
   EXPECT_EQ(FVUV->NumerosArticlesDeCiviliteNumero(mme), (TCardinalDynArray{helene}));
   EXPECT_THROW(FCivilites->DetruireCS(m), EExceptionReferencementArticleSurSuppression);
 }
