@@ -3,6 +3,7 @@
 // internship contact), unique by kind and name. Nine are built in, known by
 // their origin; the origin index holds those only, one per origin.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "data/shared/FamilleTablesTav.h"
@@ -64,5 +65,17 @@ class TXiLieuDossier : public TXiLieuDossier_Base {
  protected:
   ~TXiLieuDossier() override = default;
 };
+
+// The built-in places, by origin; a translated name is a key of the
+// translation table. The stored layer creates or adopts them.
+struct TypeLieuDossierIntegre {
+  TypeOrigineCreationLieuDossier Origine;
+  TypeGenreLieuDossier Genre;
+  const char* Nom;
+  bool Traduit;
+};
+extern const std::array<TypeLieuDossierIntegre, 9> cLieuxDossierIntegres;
+// The article of a built-in row (a new article given its origin, kind and name).
+TypeLieuDossier ArticleLieuDossierIntegre(TXiLieuDossier* ATable, const TypeLieuDossierIntegre& AModele);
 
 }  // namespace kvo

@@ -1,5 +1,7 @@
 #include "data/shared/TableTav_ObjetDossier.h"
 
+#include "core/objects/Traduction.h"
+
 namespace kvo {
 
 template class TXiClientServeur<TypeObjetDossier>;
@@ -9,6 +11,44 @@ using R = TypeObjetDossier;
 TypeModeIndexation ModeIndexationOrigineCreationObjetDossier(const TypeObjetDossier& AValeur) {
   return ModeOrigineCreationPre(AValeur.OrigineCreation, TypeOrigineCreationObjetDossier::OCOD_Pre_Stage_EnvoieCourrier,
                                 TypeOrigineCreationObjetDossier::OCOD_Expl_Comportement_Dissipation);
+}
+
+namespace {
+using C = TypeGenreCategorieDossier;
+using O = TypeOrigineCreationObjetDossier;
+}  // namespace
+
+const std::array<TypeObjetDossierIntegre, 19> cObjetsDossierIntegres = {{
+    {O::OCOD_Pre_Stage_EnvoieCourrier, C::CD_Stage, "Envoi courrier", false, 0x808000, false},
+    {O::OCOD_Expl_Stage_EnvoiFax, C::CD_Stage, "Envoi fax", false, 0x808000, false},
+    {O::OCOD_Expl_Stage_VisiteEntreprise, C::CD_Stage, "Visite entreprise", false, 0x808000, false},
+    {O::OCOD_Expl_Stage_AppelTel, C::CD_Stage, "Appel téléphonique", false, 0x808000, false},
+    {O::OCOD_Expl_Stage_Autres, C::CD_Stage, "Autres", false, 0x808000, false},
+    {O::OCOD_Expl_Social_AccidentParent, C::CD_Social, "QrnObjetDossierAccident", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Social_DecesFratrie, C::CD_Social, "QrnObjetDossierDecesFratrie", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Social_DecesPArent, C::CD_Social, "QrnObjetDossierDecesPArent", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Social_Demenagement, C::CD_Social, "QrnObjetDossierDemenagement", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Social_Divorce, C::CD_Social, "QrnObjetDossierDivorce", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Social_MaladieParent, C::CD_Social, "QrnObjetDossierMaladie", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Sante_Accident, C::CD_Sante, "QrnObjetDossierAccidentSante", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Sante_Maladie, C::CD_Sante, "QrnObjetDossierMaladieSante", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Sante_Hospitalisation, C::CD_Sante, "QrnObjetDossierHospitalisation", true, 0xFFFFFF, false},
+    {O::OCOD_Expl_Comportement_ViolencePhysique, C::CD_Comportement, "QrnObjetDossierViolencePhy",
+     true, 0x0000FF, true},
+    {O::OCOD_Expl_Comportement_Insulte, C::CD_Comportement, "QrnObjetDossierInsulte", true, 0xFF0000, true},
+    {O::OCOD_Expl_Comportement_Degradation, C::CD_Comportement, "QrnObjetDossierDegradation", true, 0x00FFFF, true},
+    {O::OCOD_Expl_Comportement_Incivisme, C::CD_Comportement, "QrnObjetDossierIncivisme", true, 0x008000, false},
+    {O::OCOD_Expl_Comportement_Dissipation, C::CD_Comportement, "QrnObjetDossierDissipation", true, 0x808000, false},
+}};
+
+TypeObjetDossier ArticleObjetDossierIntegre(TXiObjetDossier* ATable, const TypeObjetDossierIntegre& AModele) {
+  TypeObjetDossier o = ATable->NouvelArticle();
+  o.OrigineCreation = AModele.Origine;
+  o.GenreCategorieDossier = AModele.Categorie;
+  o.Libelle = AModele.Traduit ? TraduireCle(QString::fromLatin1(AModele.Libelle)) : QString::fromUtf8(AModele.Libelle);
+  o.Couleur = AModele.Couleur;
+  o.DossierObligatoire = AModele.DossierObligatoire;
+  return o;
 }
 
 // --- TXiObjetDossier_Base

@@ -5,6 +5,7 @@
 // (a letter sent, internship category) is protected from modification and
 // deletion once its number is registered.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "core/rtl/Types.h"
@@ -94,5 +95,20 @@ class TXiObjetDossier : public TXiObjetDossier_Base {
  private:
   uint32_t FNumeroEnvoiCourrierStage = 0;
 };
+
+// The built-in subjects, by origin; a translated label is a key of the
+// translation table. The stored layer creates them (origin 1 always, the
+// others in a new table).
+struct TypeObjetDossierIntegre {
+  TypeOrigineCreationObjetDossier Origine;
+  TypeGenreCategorieDossier Categorie;
+  const char* Libelle;
+  bool Traduit;
+  TColor Couleur;
+  bool DossierObligatoire;
+};
+extern const std::array<TypeObjetDossierIntegre, 19> cObjetsDossierIntegres;
+// The article of a built-in row (a new article given its row's values).
+TypeObjetDossier ArticleObjetDossierIntegre(TXiObjetDossier* ATable, const TypeObjetDossierIntegre& AModele);
 
 }  // namespace kvo

@@ -2,6 +2,7 @@
 // The board regimes of pupils (day pupil, half-boarder, boarder): the meals
 // taken at school and whether the pupil boards; the long label is unique.
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "data/shared/NomenclatureSconet.h"
@@ -43,5 +44,14 @@ class TXiRegimeEleve : public TXiRegimeEleve_Base {
  protected:
   ~TXiRegimeEleve() override = default;
 };
+
+// The example regimes of a new base, by their long label's translation key.
+struct TypeRegimeEleveIntegre {
+  const char* CleLibelleLong;
+  TypeRepasEleve GenreRegime;
+  bool Internat;
+};
+extern const std::array<TypeRegimeEleveIntegre, 3> cRegimesEleveIntegres;
+TypeRegimeEleve ArticleRegimeEleveIntegre(TXiRegimeEleve* ATable, const TypeRegimeEleveIntegre& AModele);
 
 }  // namespace kvo

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "core/objects/Traduction.h"
 #include "core/tables/ExceptionsXi.h"
 #include "data/shared/TableTav_LieuDossier.h"
 #include "data/shared/TableTav_MotifDeSortie.h"
@@ -180,6 +184,73 @@ TEST_F(TObjetsDossier, LaRechercheSansAccentsNeRegardeQueLArticleAtteint) {
     EXPECT_EQ(FTable->TrouverNumeroDeGenreEtLibelle(c.Categorie, QString::fromUtf8(c.Libelle), c.AuxAccents),
               c.Attendu)
         << c.Libelle << " " << c.AuxAccents;
+}
+
+// --- the built-in rows, as the stored layer will create them
+
+// Sets a translation for the test's duration.
+struct TTraduction {
+  TTraduction(const char* ACle, const char* ATexte) : FCle(QString::fromLatin1(ACle)) {
+    DefinirTraduction(FCle, QString::fromUtf8(ATexte));
+  }
+  ~TTraduction() { DefinirTraduction(FCle, QString()); }
+  QString FCle;
+};
+
+TEST(ArticlesIntegres, LesLieuxEtLesSujetsUnParOrigine) {
+  // every translated name has a text (the key without its prefix), two have their own
+  std::vector<std::unique_ptr<TTraduction>> traductions;
+  for (const TypeLieuDossierIntegre& l : cLieuxDossierIntegres)
+    if (l.Traduit) traductions.push_back(std::make_unique<TTraduction>(l.Nom, l.Nom + 3));
+  for (const TypeObjetDossierIntegre& o : cObjetsDossierIntegres)
+    if (o.Traduit) traductions.push_back(std::make_unique<TTraduction>(o.Libelle, o.Libelle + 3));
+  TTraduction maison("QrnLieuDossierMaison", "Maison");
+  TTraduction insulte("QrnObjetDossierInsulte", "Insulte");
+  Owned<TXiLieuDossier> lieux(TXiLieuDossier::CreerTableIndexee());
+  int rang = 0;
+  for (const TypeLieuDossierIntegre& l : cLieuxDossierIntegres) {
+    EXPECT_EQ(Ord(l.Origine), ++rang);
+    EXPECT_EQ(l.Genre, rang <= 6 ? TypeGenreLieuDossier::LD_VieScolaire : TypeGenreLieuDossier::LD_Stage);
+    EXPECT_EQ(l.Traduit, rang <= 6);
+    EXPECT_NE(Creer(lieux.get(), ArticleLieuDossierIntegre(lieux.get(), l)), 0u) << l.Nom;
+  }
+  for (TypeOrigineCreationLieuDossier o : ToutesLesValeurs<TypeOrigineCreationLieuDossier>{})
+    EXPECT_EQ(lieux->NumeroArticleDOrigineCreationSaufUtilisateur(o) != 0, Ord(o) != 0);
+  EXPECT_EQ(lieux->Get(lieux->NumeroArticleDOrigineCreationSaufUtilisateur(
+                           TypeOrigineCreationLieuDossier::OCLD_Expl_VieScolaire_Maison))
+                .Nom,
+            QStringLiteral("Maison"));
+  EXPECT_EQ(lieux->NumeroArticleDeGenreEtNom(TypeGenreLieuDossier::LD_Stage, "Au lycée"), 8u);
+
+  Owned<TXiObjetDossier> objets(TXiObjetDossier::CreerTableIndexee());
+  rang = 0;
+  int obligatoires = 0;
+  for (const TypeObjetDossierIntegre& o : cObjetsDossierIntegres) {
+    EXPECT_EQ(Ord(o.Origine), ++rang);
+    obligatoires += o.DossierObligatoire;
+    EXPECT_NE(Creer(objets.get(), ArticleObjetDossierIntegre(objets.get(), o)), 0u) << o.Libelle;
+  }
+  EXPECT_EQ(obligatoires, 3);
+  const TypeObjetDossier courrier = objets->Get(
+      objets->NumeroArticleDOrigineCreationSaufUtilisateur(TypeOrigineCreationObjetDossier::OCOD_Pre_Stage_EnvoieCourrier));
+  EXPECT_EQ(courrier.Libelle, QStringLiteral("Envoi courrier"));
+  EXPECT_EQ(courrier.GenreCategorieDossier, TypeGenreCategorieDossier::CD_Stage);
+  EXPECT_EQ(courrier.Couleur, 0x808000);
+  const TypeObjetDossier i = objets->Get(
+      objets->NumeroArticleDOrigineCreationSaufUtilisateur(TypeOrigineCreationObjetDossier::OCOD_Expl_Comportement_Insulte));
+  EXPECT_EQ(i.Libelle, QStringLiteral("Insulte"));
+  EXPECT_EQ(i.Couleur, 0xFF0000);
+  EXPECT_TRUE(i.DossierObligatoire);
+
+  Owned<TXiRegimeEleve> regimes(TXiRegimeEleve::CreerTableIndexee());
+  for (const TypeRegimeEleveIntegre& r : cRegimesEleveIntegres) {
+    TTraduction libelle(r.CleLibelleLong, r.CleLibelleLong + 3);
+    EXPECT_NE(Creer(regimes.get(), ArticleRegimeEleveIntegre(regimes.get(), r)), 0u);
+  }
+  const TypeRegimeEleve ri = regimes->Get(regimes->NumeroArticleDeLibelleLong(QStringLiteral("RegimeEleveInterne")));
+  EXPECT_TRUE(ri.Internat);
+  EXPECT_EQ(ri.GenreRegime, (TypeRepasEleve{TypeGenreRepasEleve::RepasMidi, TypeGenreRepasEleve::RepasSoir}));
+  EXPECT_EQ(regimes->NombreArticles(), 3u);
 }
 
 // --- regimes
