@@ -11,7 +11,7 @@ template class TXiClientServeur<TypeRelationClasseMEF>;
 using C = TypeClasse;
 
 TXiClasse_Base::TXiClasse_Base(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
-                               TXiClientServeur_* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
+                               TXiDivisionVUV* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
                                TXiNiveau* ATableNiveau, TXiProfesseur* ATableProfesseur)
     : FTableCalendrier(ATableCalendrier),
       FTableContraintesClasse(ATableContraintesClasse),

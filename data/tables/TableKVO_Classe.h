@@ -8,6 +8,7 @@
 #include "data/shared/FamilleTablesTav.h"
 #include "data/shared/TableTav_Calendrier.h"
 #include "data/shared/TableTav_ContraintesClasse.h"
+#include "data/shared/TableTav_DivisionVUV.h"
 #include "data/shared/TableTav_EtablissementBase.h"
 #include "data/shared/TableTav_Matiere.h"
 #include "data/shared/TableTav_Niveau.h"
@@ -76,9 +77,8 @@ class TXiClasse_Base : public TXiClientServeur<TypeClasse> {
   KVO_CLASS(TXiClasse_Base, TXiClientServeur<TypeClasse>)
 
  public:
-  // The VUV divisions are only a reference target here.
   TXiClasse_Base(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
-                 TXiClientServeur_* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
+                 TXiDivisionVUV* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
                  TXiNiveau* ATableNiveau, TXiProfesseur* ATableProfesseur);
   void InitialiserReferencement() override;
 
@@ -94,7 +94,7 @@ class TXiClasse_Base : public TXiClientServeur<TypeClasse> {
 
   TXiCalendrier* FTableCalendrier;
   TXiContraintesClasse* FTableContraintesClasse;
-  TXiClientServeur_* FTableDivisionVUV;
+  TXiDivisionVUV* FTableDivisionVUV;
   TXiEtablissementBase* FTableEtablissementBase;
   TXiNiveau* FTableNiveau;
   TXiProfesseur* FTableProfesseur;
@@ -113,13 +113,13 @@ class TXiClasse : public TXiClasse_Base {
   static constexpr TColor cCouleurNouvelleClasse = 0x0099FFFF;
 
   TXiClasse(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
-            TXiClientServeur_* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
+            TXiDivisionVUV* ATableDivisionVUV, TXiEtablissementBase* ATableEtablissementBase,
             TXiNiveau* ATableNiveau, TXiProfesseur* ATableProfesseur, TParametresGrille* AParamGrille)
       : TXiClasse_Base(ATableCalendrier, ATableContraintesClasse, ATableDivisionVUV, ATableEtablissementBase,
                        ATableNiveau, ATableProfesseur),
         FParametresGrille(AParamGrille) {}
   static TXiClasse* CreerTableIndexee(TXiCalendrier* ATableCalendrier, TXiContraintesClasse* ATableContraintesClasse,
-                                      TXiClientServeur_* ATableDivisionVUV,
+                                      TXiDivisionVUV* ATableDivisionVUV,
                                       TXiEtablissementBase* ATableEtablissementBase, TXiNiveau* ATableNiveau,
                                       TXiProfesseur* ATableProfesseur, TParametresGrille* AParamGrille) {
     return Create<TXiClasse>(ATableCalendrier, ATableContraintesClasse, ATableDivisionVUV, ATableEtablissementBase,

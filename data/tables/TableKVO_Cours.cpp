@@ -11,7 +11,7 @@ using R = TypeCours;
 TXiCours_Base::TXiCours_Base(TXiAlternance* ATableAlternance, TXiCalendrier* ATableCalendrier,
                              TXiLibelleCours* ATableLibelleCours, TXiMatiere* ATableMatiere,
                              TXiModalite* ATableModalite, TXiPonderation* ATablePonderation,
-                             TXiClientServeur_* ATablePresidentConseil, TXiSite* ATableSite)
+                             TXiPresidentConseil* ATablePresidentConseil, TXiSite* ATableSite)
     : FTableAlternance(ATableAlternance),
       FTableCalendrier(ATableCalendrier),
       FTableLibelleCours(ATableLibelleCours),

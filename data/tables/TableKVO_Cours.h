@@ -17,6 +17,7 @@
 #include "data/tables/TableKVO_LibelleCours.h"
 #include "data/tables/TableKVO_Modalite.h"
 #include "data/tables/TableKVO_Ponderation.h"
+#include "data/tables/TableKVO_PresidentConseil.h"
 #include "data/tables/Type_EtatCours.h"
 #include "data/tables/Type_ModaliteDElection.h"
 #include "data/tables/Type_ModeRepartition.h"
@@ -128,10 +129,9 @@ class TXiCours_Base : public TXiClientServeur<TypeCours> {
   KVO_CLASS(TXiCours_Base, TXiClientServeur<TypeCours>)
 
  public:
-  // The presidents of councils are only a reference target here.
   TXiCours_Base(TXiAlternance* ATableAlternance, TXiCalendrier* ATableCalendrier, TXiLibelleCours* ATableLibelleCours,
                 TXiMatiere* ATableMatiere, TXiModalite* ATableModalite, TXiPonderation* ATablePonderation,
-                TXiClientServeur_* ATablePresidentConseil, TXiSite* ATableSite);
+                TXiPresidentConseil* ATablePresidentConseil, TXiSite* ATableSite);
   void InitialiserReferencement() override;
 
   TCardinalDynArray NumerosArticlesDeMatiereNumero(uint32_t ANumero);
@@ -151,7 +151,7 @@ class TXiCours_Base : public TXiClientServeur<TypeCours> {
   TXiMatiere* FTableMatiere;
   TXiModalite* FTableModalite;
   TXiPonderation* FTablePonderation;
-  TXiClientServeur_* FTablePresidentConseil;
+  TXiPresidentConseil* FTablePresidentConseil;
   TXiSite* FTableSite;
   TIndexComparaison<TypeCours>* FIndexParStatutExtraitEtatEtParente;
   TIndexComparaison<TypeCours>* FIndexParMatiere;
@@ -175,7 +175,7 @@ class TXiCours : public TXiCours_Base {
   static TXiCours* CreerTableIndexee(TXiAlternance* ATableAlternance, TXiCalendrier* ATableCalendrier,
                                      TXiLibelleCours* ATableLibelleCours, TXiMatiere* ATableMatiere,
                                      TXiModalite* ATableModalite, TXiPonderation* ATablePonderation,
-                                     TXiClientServeur_* ATablePresidentConseil, TXiSite* ATableSite) {
+                                     TXiPresidentConseil* ATablePresidentConseil, TXiSite* ATableSite) {
     return Create<TXiCours>(ATableAlternance, ATableCalendrier, ATableLibelleCours, ATableMatiere, ATableModalite,
                             ATablePonderation, ATablePresidentConseil, ATableSite);
   }

@@ -7,7 +7,7 @@ template class TXiClientServeur<TypeRelationGroupeComposante>;
 
 using G = TypeGroupe;
 
-TXiGroupe_Base::TXiGroupe_Base(TXiContrat* ATableContrat, TXiClientServeur_* ATableGroupeVUV, TXiNiveau* ATableNiveau)
+TXiGroupe_Base::TXiGroupe_Base(TXiContrat* ATableContrat, TXiGroupeVUV* ATableGroupeVUV, TXiNiveau* ATableNiveau)
     : FTableContrat(ATableContrat), FTableGroupeVUV(ATableGroupeVUV), FTableNiveau(ATableNiveau) {
   FIndexParNom = CreerIndex(true, {"Nom"}, 2);
   FIndexParExtraitEtNom = CreerIndex(false, {"!EstExtrait", "Nom"}, 3);

@@ -6,6 +6,7 @@
 
 #include "core/containers/Type_Collections_GenreRessource.h"
 #include "data/shared/TableTav_Contrat.h"
+#include "data/shared/TableTav_GroupeVUV.h"
 #include "data/tables/TableKVO_PartieDeClasse.h"
 
 namespace kvo {
@@ -57,8 +58,7 @@ class TXiGroupe_Base : public TXiClientServeur<TypeGroupe> {
   KVO_CLASS(TXiGroupe_Base, TXiClientServeur<TypeGroupe>)
 
  public:
-  // The VUV groups are only a reference target here.
-  TXiGroupe_Base(TXiContrat* ATableContrat, TXiClientServeur_* ATableGroupeVUV, TXiNiveau* ATableNiveau);
+  TXiGroupe_Base(TXiContrat* ATableContrat, TXiGroupeVUV* ATableGroupeVUV, TXiNiveau* ATableNiveau);
   void InitialiserReferencement() override;
 
   uint32_t NumeroArticleDeNom(const Type_ChaineCourte16& ANom);
@@ -68,7 +68,7 @@ class TXiGroupe_Base : public TXiClientServeur<TypeGroupe> {
   TCardinalDynArray NumerosArticlesDeNiveauNumero(uint32_t ANumero);
 
   TXiContrat* FTableContrat;
-  TXiClientServeur_* FTableGroupeVUV;
+  TXiGroupeVUV* FTableGroupeVUV;
   TXiNiveau* FTableNiveau;
   TIndexComparaison<TypeGroupe>* FIndexParNom;
   TIndexComparaison<TypeGroupe>* FIndexParExtraitEtNom;
@@ -83,7 +83,7 @@ class TXiGroupe : public TXiGroupe_Base {
 
  public:
   using TXiGroupe_Base::TXiGroupe_Base;
-  static TXiGroupe* CreerTableIndexee(TXiContrat* ATableContrat, TXiClientServeur_* ATableGroupeVUV,
+  static TXiGroupe* CreerTableIndexee(TXiContrat* ATableContrat, TXiGroupeVUV* ATableGroupeVUV,
                                       TXiNiveau* ATableNiveau) {
     return Create<TXiGroupe>(ATableContrat, ATableGroupeVUV, ATableNiveau);
   }

@@ -201,7 +201,7 @@ TCardinalDynArray TXiRelationMatiereMEFGEP_Base::NumerosArticlesDeMEFNumero(uint
 
 using RD = TypeRelationDivisionMEFGEP;
 
-TXiRelationDivisionMEFGEP_Base::TXiRelationDivisionMEFGEP_Base(TXiClientServeur_* ATableDivisionVUV,
+TXiRelationDivisionMEFGEP_Base::TXiRelationDivisionMEFGEP_Base(TXiDivisionVUV* ATableDivisionVUV,
                                                                TXiMEFGEP* ATableMEFGEP)
     : TXiRelation_Base<RD>({ATableDivisionVUV, ATableMEFGEP}),
       FTableDivisionVUV(ATableDivisionVUV),

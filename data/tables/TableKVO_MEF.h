@@ -10,6 +10,7 @@
 #include "core/objects/Duree.h"
 #include "data/params/ParametresPrevisionnel.h"
 #include "data/shared/TableTav_Discipline.h"
+#include "data/shared/TableTav_DivisionVUV.h"
 #include "data/shared/TableTav_MEFGEP.h"
 #include "data/shared/TableTav_Matiere.h"
 #include "data/shared/TableTav_MatiereVUV.h"
@@ -313,8 +314,7 @@ class TXiRelationDivisionMEFGEP_Base : public TXiRelation_Base<TypeRelationDivis
   KVO_CLASS(TXiRelationDivisionMEFGEP_Base, TXiRelation_Base<TypeRelationDivisionMEFGEP>)
 
  public:
-  // The VUV divisions are only a reference target here.
-  TXiRelationDivisionMEFGEP_Base(TXiClientServeur_* ATableDivisionVUV, TXiMEFGEP* ATableMEFGEP);
+  TXiRelationDivisionMEFGEP_Base(TXiDivisionVUV* ATableDivisionVUV, TXiMEFGEP* ATableMEFGEP);
 
   uint32_t NumeroArticleDeDivisionVUVEtMEFGEP(uint32_t ANumeroDivision, uint32_t ANumeroMEF);
   TCardinalDynArray NumerosArticlesDeDivisionNumero(uint32_t ANumero);
@@ -323,7 +323,7 @@ class TXiRelationDivisionMEFGEP_Base : public TXiRelation_Base<TypeRelationDivis
   TCardinalDynArray NumerosMEFDeDivisionNumero(uint32_t ANumero);
   TCardinalDynArray NumerosDivisionsDeMEFNumero(uint32_t ANumero);
 
-  TXiClientServeur_* FTableDivisionVUV;
+  TXiDivisionVUV* FTableDivisionVUV;
   TXiMEFGEP* FTableMEFGEP;
   TIndexComparaison<TypeRelationDivisionMEFGEP>* FIndexParDivisionVUVEtMEFGEP;
   TIndexComparaison<TypeRelationDivisionMEFGEP>* FIndexParMEFGEPEtDivisionVUV;
@@ -337,7 +337,7 @@ class TXiRelationDivisionMEFGEP : public TXiRelationDivisionMEFGEP_Base {
 
  public:
   using TXiRelationDivisionMEFGEP_Base::TXiRelationDivisionMEFGEP_Base;
-  static TXiRelationDivisionMEFGEP* CreerTableIndexee(TXiClientServeur_* ATableDivisionVUV, TXiMEFGEP* ATableMEFGEP) {
+  static TXiRelationDivisionMEFGEP* CreerTableIndexee(TXiDivisionVUV* ATableDivisionVUV, TXiMEFGEP* ATableMEFGEP) {
     return Create<TXiRelationDivisionMEFGEP>(ATableDivisionVUV, ATableMEFGEP);
   }
 

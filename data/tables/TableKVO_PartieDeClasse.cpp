@@ -48,7 +48,7 @@ void TXiPartition::InitialiserArticle(TypePartition& APartition) {
 
 using PC = TypePartieDeClasse;
 
-TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* ATableClasse, TXiClientServeur_* ATableDivisionVUV,
+TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* ATableClasse, TXiDivisionVUV* ATableDivisionVUV,
                                                TXiMatiere* ATableMatiere, TXiPartition* ATablePartition)
     : FTableClasse(ATableClasse),
       FTableDivisionVUV(ATableDivisionVUV),

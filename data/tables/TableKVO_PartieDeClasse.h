@@ -102,9 +102,9 @@ class TXiPartieDeClasse_Base : public TXiClientServeur<TypePartieDeClasse> {
   KVO_CLASS(TXiPartieDeClasse_Base, TXiClientServeur<TypePartieDeClasse>)
 
  public:
-  // The VUV divisions are only a reference target here; the subjects are
-  // reached through the kind registry of TypeGenreGenerationAutomatiquePartie.
-  TXiPartieDeClasse_Base(TXiClasse* ATableClasse, TXiClientServeur_* ATableDivisionVUV, TXiMatiere* ATableMatiere,
+  // The subjects are reached through the kind registry of
+  // TypeGenreGenerationAutomatiquePartie.
+  TXiPartieDeClasse_Base(TXiClasse* ATableClasse, TXiDivisionVUV* ATableDivisionVUV, TXiMatiere* ATableMatiere,
                          TXiPartition* ATablePartition);
   void InitialiserReferencement() override;
 
@@ -117,7 +117,7 @@ class TXiPartieDeClasse_Base : public TXiClientServeur<TypePartieDeClasse> {
   TCardinalDynArray NumerosArticlesDeValeurGenerationNumero(uint32_t ANumero);
 
   TXiClasse* FTableClasse;
-  TXiClientServeur_* FTableDivisionVUV;
+  TXiDivisionVUV* FTableDivisionVUV;
   TXiMatiere* FTableMatiere;
   TXiPartition* FTablePartition;
   TIndexComparaison<TypePartieDeClasse>* FIndexParPartitionEtNom;
@@ -133,7 +133,7 @@ class TXiPartieDeClasse : public TXiPartieDeClasse_Base {
 
  public:
   using TXiPartieDeClasse_Base::TXiPartieDeClasse_Base;
-  static TXiPartieDeClasse* CreerTableIndexee(TXiClasse* ATableClasse, TXiClientServeur_* ATableDivisionVUV,
+  static TXiPartieDeClasse* CreerTableIndexee(TXiClasse* ATableClasse, TXiDivisionVUV* ATableDivisionVUV,
                                               TXiMatiere* ATableMatiere, TXiPartition* ATablePartition) {
     return Create<TXiPartieDeClasse>(ATableClasse, ATableDivisionVUV, ATableMatiere, ATablePartition);
   }

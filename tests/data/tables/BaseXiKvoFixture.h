@@ -9,6 +9,8 @@
 #include "data/shared/TableTav_Contrat.h"
 #include "data/shared/TableTav_EtiquetteCours.h"
 #include "data/shared/TableTav_MEFStat4VUV.h"
+#include "data/shared/TableTav_DivisionVUV.h"
+#include "data/shared/TableTav_GroupeVUV.h"
 #include "data/tables/TableKVO_RelationCours.h"
 #include "data/tables/TableKVO_RelationCoursRessource.h"
 #include "tests/data/shared/BaseXiTavFixture.h"
@@ -36,6 +38,10 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     auto* modalitesVUV = Ajouter(TXiModaliteVUV::CreerTableIndexee());
     auto* mefsGEP = Ajouter(TXiMEFGEP::CreerTableIndexee(Ajouter(TXiMEFStat4VUV::CreerTableIndexee())));
     auto* etablissementsBase = Table<TXiEtablissementBase>();
+    auto* professeursVUV = Ajouter(TXiProfesseurVUV::CreerTableIndexee(Table<TXiDisciplineVUV>(), etablissementsBase));
+    auto* divisionsVUV = Ajouter(TXiDivisionVUV::CreerTableIndexee(contrats, professeursVUV, etablissementsBase));
+    auto* groupesVUV = Ajouter(TXiGroupeVUV::CreerTableIndexee(contrats, etablissementsBase));
+    auto* presidents = Ajouter(TXiPresidentConseil::CreerTableIndexee(Table<TXiCivilite>(), Table<TXiCoordonnees>()));
     auto* niveaux = Table<TXiNiveau>();
     auto* matieres = Table<TXiMatiere>();
     auto* professeurs = Table<TXiProfesseur>();
@@ -48,20 +54,20 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
                                                                        ponderations, FParametresPrevisionnel));
     Ajouter(TXiRelationRelationsMatiereMEF::CreerTableIndexee(liensMEF));
     Ajouter(TXiRelationMatiereMEFGEP::CreerTableIndexee(Table<TXiMatiereVUV>(), mefsGEP));
-    Ajouter(TXiRelationDivisionMEFGEP::CreerTableIndexee(nullptr, mefsGEP));
+    Ajouter(TXiRelationDivisionMEFGEP::CreerTableIndexee(divisionsVUV, mefsGEP));
     // groups, classes, partitions, parts and their links
-    auto* groupes = Ajouter(TXiGroupe::CreerTableIndexee(contrats, nullptr, niveaux));
-    auto* classes = Ajouter(TXiClasse::CreerTableIndexee(calendriers, contraintesClasse, nullptr, etablissementsBase,
+    auto* groupes = Ajouter(TXiGroupe::CreerTableIndexee(contrats, groupesVUV, niveaux));
+    auto* classes = Ajouter(TXiClasse::CreerTableIndexee(calendriers, contraintesClasse, divisionsVUV, etablissementsBase,
                                                          niveaux, professeurs, FParametresGrille));
     auto* partitions = Ajouter(TXiPartition::CreerTableIndexee(classes));
-    auto* parties = Ajouter(TXiPartieDeClasse::CreerTableIndexee(classes, nullptr, matieres, partitions));
+    auto* parties = Ajouter(TXiPartieDeClasse::CreerTableIndexee(classes, divisionsVUV, matieres, partitions));
     Ajouter(TXiRelationGroupeComposante::CreerTableIndexee(classes, groupes, parties));
     Ajouter(TXiRelationPartiesDeClasse::CreerTableIndexee(parties));
     Ajouter(TXiRelationClasseMatiere::CreerTableIndexee(classes, matieres));
     Ajouter(TXiRelationClasseMEF::CreerTableIndexee(classes, mefs));
     // courses and their links
     auto* cours = Ajouter(TXiCours::CreerTableIndexee(alternances, calendriers, libelles, matieres, modalites,
-                                                      ponderations, nullptr, Table<TXiSite>()));
+                                                      ponderations, presidents, Table<TXiSite>()));
     Ajouter(TXiRelationCours::CreerTableIndexee(cours));
     Ajouter(TXiRelationCoursEtiquette::CreerTableIndexee(cours, etiquettes));
     Ajouter(TXiRelationCoursSubstitut::CreerTableIndexee(cours));

@@ -113,4 +113,38 @@ TEST_F(TBaseKvoTest, LesRessourcesDUnCoursSontRetenues) {
   EXPECT_THROW((void)T<TXiRelationCoursRessource>()->CreerCS(r), EExceptionReferencementInvalide);
 }
 
+TEST_F(TBaseKvoTest, PresidentsEtDivisionsVUV) {
+  TypeAlternance a = T<TXiAlternance>()->NouvelArticle();
+  const uint32_t alternance = Charger(T<TXiAlternance>(), a);
+  T<TXiMatiere>()->SetNumeroArticleVide(Charger(T<TXiMatiere>(), T<TXiMatiere>()->NouvelArticle()));
+  TypeModalite mo = T<TXiModalite>()->NouvelArticle();
+  T<TXiModalite>()->SetNumeroCG(Charger(T<TXiModalite>(), mo));
+  T<TXiPonderation>()->SetNumeroPonderationNeutre(Charger(T<TXiPonderation>(), TypePonderation{0, 1, 1, false}));
+  TypePresidentConseil p{};
+  p.Nom = QStringLiteral("Durand");
+  const uint32_t president = Charger(T<TXiPresidentConseil>(), p);
+  TypeCours c = T<TXiCours>()->NouvelArticle();
+  c.Ident = T<TXiCours>()->GetIdentValide();
+  c.StatutCours = TypeStatutCours::ConseilDeClasse;
+  c.NumeroAlternance = alternance;
+  c.NumeroPresident = president;
+  const uint32_t conseil = T<TXiCours>()->CreerCS(c);
+  ASSERT_NE(conseil, 0u);
+  EXPECT_EQ(T<TXiCours>()->NumerosArticlesDePresidentNumero(president), (TCardinalDynArray{conseil}));
+  EXPECT_THROW(T<TXiPresidentConseil>()->DetruireCS(president), EExceptionReferencementArticleSurSuppression);
+  c = T<TXiCours>()->Get(conseil);
+  c.NumeroPresident = 77;
+  EXPECT_THROW(T<TXiCours>()->ModifierCS(conseil, c), EExceptionReferencementInvalide);
+  // a VUV division held by a VUV MEF link
+  TypeDivisionVUV d{};
+  d.Nom = QStringLiteral("6A");
+  const uint32_t division = Charger(T<TXiDivisionVUV>(), d);
+  TypeMEFGEP g{};
+  const uint32_t mef = Charger(T<TXiMEFGEP>(), g);
+  ASSERT_NE(T<TXiRelationDivisionMEFGEP>()->CreerCS(TypeRelationDivisionMEFGEP{
+                T<TXiRelationDivisionMEFGEP>()->GetIdentValide(), division, mef}),
+            0u);
+  EXPECT_THROW(T<TXiDivisionVUV>()->DetruireCS(division), EExceptionReferencementArticleSurSuppression);
+}
+
 }  // namespace

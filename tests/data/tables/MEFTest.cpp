@@ -24,9 +24,10 @@ struct TMEFTest : ::testing::Test {
       TypeMEFGEP g{};
       g.Code = QString::number(i);
       (void)Creer(MEFsGEP.get(), g);
-      TypeSite s{};
-      s.Nom = QString::number(i);
-      (void)Creer(DivisionsVUV.get(), s);
+      TypeDivisionVUV d{};
+      d.Ident = DivisionsVUV->GetIdentValide();
+      d.Nom = QString::number(i);
+      (void)DivisionsVUV->CreerArticle(d);
       TypeMatiereVUV mv{};
       mv.Code = QString::number(i);
       mv.Matricule = QString::number(i);
@@ -66,7 +67,7 @@ struct TMEFTest : ::testing::Test {
   Owned<TXiMatiere> Matieres{TXiMatiere::CreerTableIndexee(nullptr, nullptr, nullptr)};
   Owned<TXiPonderation> Ponderations{TXiPonderation::CreerTableIndexee()};
   Owned<TXiMatiereVUV> MatieresVUV{TXiMatiereVUV::CreerTableIndexee(nullptr)};
-  Owned<TXiSite> DivisionsVUV{TXiSite::CreerTableIndexee()};  // a stand-in for the VUV divisions
+  Owned<TXiDivisionVUV> DivisionsVUV{TXiDivisionVUV::CreerTableIndexee(nullptr, nullptr, nullptr)};
   Owned<TXiMEF> MEFs{TXiMEF::CreerTableIndexee(MEFsGEP.get(), Niveaux.get(), Previsionnel.get())};
   Owned<TXiRelationMatiereMEF> Liens{TXiRelationMatiereMEF::CreerTableIndexee(
       Disciplines.get(), Matieres.get(), MEFs.get(), Ponderations.get(), Previsionnel.get())};

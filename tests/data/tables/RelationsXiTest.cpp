@@ -165,7 +165,7 @@ struct TPairePartiesDeClasse : TClassesPourPaires {
   uint32_t LaClasse = 0;
 };
 
-// VUV divisions (a stand-in table) and VUV MEFs.
+// VUV divisions and VUV MEFs.
 struct TPaireDivisionsMEF {
   using Xi = TXiRelationDivisionMEFGEP;
   TPaireDivisionsMEF() { Table->InitialiserReferencement(); }
@@ -173,16 +173,17 @@ struct TPaireDivisionsMEF {
     TypeMEFGEP m{};
     m.Code = ANom;
     if (Creer(ExtremitesB.get(), m) != Extremites->NumeroMax() + 1) std::abort();
-    TypeSite s{};
-    s.Nom = ANom;
-    return Creer(Extremites.get(), s);
+    TypeDivisionVUV d{};
+    d.Ident = Extremites->GetIdentValide();
+    d.Nom = ANom;
+    return Extremites->CreerArticle(d);
   }
   static TypeRelationDivisionMEFGEP Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
   uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeDivisionVUVEtMEFGEP(A, B); }
   TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosMEFDeDivisionNumero(A); }
   TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMEFNumero(B); }
 
-  Owned<TXiSite> Extremites{TXiSite::CreerTableIndexee()};
+  Owned<TXiDivisionVUV> Extremites{TXiDivisionVUV::CreerTableIndexee(nullptr, nullptr, nullptr)};
   Owned<TXiMEFGEP> ExtremitesB{TXiMEFGEP::CreerTableIndexee(nullptr)};
   Owned<TXiRelationDivisionMEFGEP> Table{
       TXiRelationDivisionMEFGEP::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
