@@ -6,6 +6,7 @@
 #include "data/shared/TableTav_TrajetSite.h"
 #include "data/tables/RelationsXi.h"
 #include "tests/data/shared/TablesTavFixture.h"
+#include "data/tables/TableKVO_EleveVUV.h"
 #include "data/tables/TableKVO_MEF.h"
 #include "data/tables/TableKVO_PartieDeClasse.h"
 #include "tests/data/tables/TablesCoursFixture.h"
@@ -254,6 +255,35 @@ struct TPairePaliersPiliers {
       TXiRelationPalierPilierDeCompetence::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
 };
 
+// VUV pupils and VUV groups.
+struct TPaireElevesGroupesVUV {
+  using Xi = TXiRelationGroupeEleveVUV;
+  TPaireElevesGroupesVUV() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    return ExtremiteDesDeuxCotes(
+        [&] {
+          TypeEleveVUV e = Extremites->NouvelArticle();
+          e.Nom = ANom;
+          return Creer(Extremites.get(), e);
+        },
+        [&] {
+          TypeGroupeVUV g = ExtremitesB->NouvelArticle();
+          g.Nom = ANom;
+          return Creer(ExtremitesB.get(), g);
+        });
+  }
+  static TypeRelationGroupeEleveVUV Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDEleveVUVEtGroupeVUV(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosGroupesGEPDEleveVUVNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeGroupeVUVNumero(B); }
+
+  Owned<TXiEleveVUV> Extremites{TXiEleveVUV::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                               nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiGroupeVUV> ExtremitesB{TXiGroupeVUV::CreerTableIndexee(nullptr, nullptr)};
+  Owned<TXiRelationGroupeEleveVUV> Table{
+      TXiRelationGroupeEleveVUV::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -267,7 +297,7 @@ struct TTablesDePaires : ::testing::Test {
 };
 using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireProfessionsSituations, TPairePaliersPiliers,
                                      TPaireSubstituts, TPaireClasseMatiere, TPaireClasseMEF, TPairePartiesDeClasse,
-                                     TPaireDivisionsMEF>;
+                                     TPaireDivisionsMEF, TPaireElevesGroupesVUV>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
