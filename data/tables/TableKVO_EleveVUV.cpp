@@ -82,39 +82,21 @@ uint32_t TXiEleveVUV_Base::NumeroArticleDeNomPrenomEtDate(const Type_ChaineCourt
   return FIndexParNomPrenomEtDate->TrouverNumero(m, 3);
 }
 
-namespace {
-// A walk in creation order listing each pupil once, as soon as one year of
-// AGenres holds the number in that yearly field.
-TCardinalDynArray ParAnnees(const TXiEleveVUV_Base* ATable, uint32_t TypeInfoAnnee::* AChamp, uint32_t ANumero,
-                            TypeGenresAnnees AGenres) {
-  TCardinalDynArray r;
-  if (AGenres == TypeGenresAnnees{}) return r;
-  for (uint32_t n : *ATable) {
-    const E& e = *ATable->Contenu(n);
-    for (TypeGenreAnnee g : ToutesLesValeurs<TypeGenreAnnee>{})
-      if (AGenres.Contient(g) && e.InfosAnnees[g].*AChamp == ANumero) {
-        r.push_back(n);
-        break;
-      }
-  }
-  return r;
-}
-}  // namespace
 
 TCardinalDynArray TXiEleveVUV_Base::NumerosArticlesDeDivisionNumero(uint32_t ANumero) {
   return NumerosParParcours(this, Valeur(&E::NumeroDivision, ANumero));
 }
 TCardinalDynArray TXiEleveVUV_Base::NumerosArticlesDeMEFNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
-  return ParAnnees(this, &TypeInfoAnnee::NumeroMEF, ANumero, AGenres);
+  return NumerosParAnnees<E>(this, &TypeInfoAnnee::NumeroMEF, ANumero, AGenres);
 }
 TCardinalDynArray TXiEleveVUV_Base::NumerosArticlesDeRegimeEleveNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
-  return ParAnnees(this, &TypeInfoAnnee::NumeroRegimeEleve, ANumero, AGenres);
+  return NumerosParAnnees<E>(this, &TypeInfoAnnee::NumeroRegimeEleve, ANumero, AGenres);
 }
 TCardinalDynArray TXiEleveVUV_Base::NumerosArticlesDeRegimeSortieNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
-  return ParAnnees(this, &TypeInfoAnnee::NumeroRegimeSortie, ANumero, AGenres);
+  return NumerosParAnnees<E>(this, &TypeInfoAnnee::NumeroRegimeSortie, ANumero, AGenres);
 }
 TCardinalDynArray TXiEleveVUV_Base::NumerosArticlesDeStatutEleveNumero(uint32_t ANumero, TypeGenresAnnees AGenres) {
-  return ParAnnees(this, &TypeInfoAnnee::NumeroStatutEleve, ANumero, AGenres);
+  return NumerosParAnnees<E>(this, &TypeInfoAnnee::NumeroStatutEleve, ANumero, AGenres);
 }
 TCardinalDynArray TXiEleveVUV_Base::NumerosArticlesDeMotifDeSortieNumero(uint32_t ANumero) {
   return NumerosParParcours(this, Valeur(&E::NumeroMotifDeSortie, ANumero));

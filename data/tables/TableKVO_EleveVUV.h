@@ -30,6 +30,25 @@ namespace kvo {
 // A SCONET identifier not set.
 inline constexpr uint32_t cIdPrvNonRenseigne = 0xFFFFFFFFu;
 
+// A walk of a pupils' table in creation order listing each pupil once, as
+// soon as one year of AGenres (in their order) holds ANumero in that yearly
+// field; an empty AGenres lists none.
+template <class R>
+TCardinalDynArray NumerosParAnnees(const TXiClientServeur<R>* ATable, uint32_t TypeInfoAnnee::* AChamp,
+                                   uint32_t ANumero, TypeGenresAnnees AGenres) {
+  TCardinalDynArray r;
+  if (AGenres == TypeGenresAnnees{}) return r;
+  for (uint32_t n : *ATable) {
+    const R& e = *ATable->Contenu(n);
+    for (TypeGenreAnnee g : ToutesLesValeurs<TypeGenreAnnee>{})
+      if (AGenres.Contient(g) && e.InfosAnnees[g].*AChamp == ANumero) {
+        r.push_back(n);
+        break;
+      }
+  }
+  return r;
+}
+
 struct TypeEleveVUV {
   uint32_t Ident;
   Type_ChaineCourte25 Nom;
