@@ -10,6 +10,9 @@
 #include "data/tables/TableKVO_MEF.h"
 #include "data/tables/TableKVO_PartieDeClasse.h"
 #include "tests/data/tables/TablesCoursFixture.h"
+#include "data/tables/TableKVO_ContrainteMatiereClasse.h"
+#include "data/tables/TableKVO_PoleDisciplinaire.h"
+#include "data/tables/TableKVO_StructurePRV.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -284,6 +287,74 @@ struct TPaireElevesGroupesVUV {
       TXiRelationGroupeEleveVUV::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
 };
 
+// Teachers as sides of a pair.
+inline TXiProfesseur* CreerProfesseurs() {
+  return TXiProfesseur::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+inline uint32_t Professeur(TXiProfesseur* ATable, const QString& ANom) {
+  TypeProfesseur p = ATable->NouvelArticle();
+  p.Nom = ANom;
+  return Creer(ATable, p);
+}
+
+struct TPaireProfsIncompatibles {
+  using Xi = TXiRelationProfsIncompatibles;
+  TPaireProfsIncompatibles() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) { return Professeur(Extremites.get(), ANom); }
+  static TypeRelationProfsIncompatibles Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeProf1EtProf2(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosProf2sDeProf1Numero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeProf2Numero(B); }
+
+  Owned<TXiProfesseur> Extremites{CreerProfesseurs()};
+  Owned<TXiRelationProfsIncompatibles> Table{TXiRelationProfsIncompatibles::CreerTableIndexee(Extremites.get())};
+};
+
+// Poles first, teachers second.
+struct TPaireProfsPoles {
+  using Xi = TXiRelationProfPoleDisciplinaire;
+  TPaireProfsPoles() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    if (Professeur(ExtremitesB.get(), ANom) != Extremites->NumeroMax() + 1) std::abort();
+    TypePoleDisciplinaire p{};
+    p.Libelle = ANom;
+    return Creer(Extremites.get(), p);
+  }
+  static TypeRelationProfPoleDisciplinaire Paire(uint32_t A, uint32_t B) { return {0, B, A}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDePoleEtProfesseur(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosProfsDePoleNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeProfNumero(B); }
+
+  Owned<TXiProfesseur> ExtremitesB{CreerProfesseurs()};
+  Owned<TXiPoleDisciplinaire> Extremites{TXiPoleDisciplinaire::CreerTableIndexee(ExtremitesB.get())};
+  Owned<TXiRelationProfPoleDisciplinaire> Table{
+      TXiRelationProfPoleDisciplinaire::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
+// Forecast classes and MEFs.
+struct TPaireClassesPrevMEF {
+  using Xi = TXiRelationClassePrevMef;
+  TPaireClassesPrevMEF() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    TypeMEF m{};
+    m.Code = ANom;
+    if (Creer(ExtremitesB.get(), m) != Extremites->NumeroMax() + 1) std::abort();
+    TypeClassePrev c{};
+    c.Nom = ANom;
+    return Creer(Extremites.get(), c);
+  }
+  static TypeRelationClassePrevMef Paire(uint32_t A, uint32_t B) { return {0, A, B, 25}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeClassePrevEtMEF(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosMEFDeClassePrevNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMEFNumero(B); }
+
+  Owned<TXiClassePrev> Extremites{TXiClassePrev::CreerTableIndexee(nullptr)};
+  Owned<TXiMEF> ExtremitesB{TXiMEF::CreerTableIndexee(nullptr, nullptr, nullptr)};
+  Owned<TXiRelationClassePrevMef> Table{
+      TXiRelationClassePrevMef::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -297,7 +368,8 @@ struct TTablesDePaires : ::testing::Test {
 };
 using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireProfessionsSituations, TPairePaliersPiliers,
                                      TPaireSubstituts, TPaireClasseMatiere, TPaireClasseMEF, TPairePartiesDeClasse,
-                                     TPaireDivisionsMEF, TPaireElevesGroupesVUV>;
+                                     TPaireDivisionsMEF, TPaireElevesGroupesVUV, TPaireProfsIncompatibles,
+                                     TPaireProfsPoles, TPaireClassesPrevMEF>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
