@@ -135,7 +135,9 @@ TEST_F(TViolationsTest, UneIdentiteUneViolation) {
   EXPECT_THROW(Violation(Identite(Salle, 77, DiagOccupe)), EExceptionReferencementInvalide);
   EXPECT_THROW(Violation(Identite(Classe, C1, DiagHorsGrille, TypePlageViolation::pvJournee, 99)),
                EExceptionReferencementInvalide);
-  (void)deClasse;
+  // a kind or diagnostic byte beyond its enumeration is stored, checked against no table
+  EXPECT_NE(Violation(Identite(TypeGenreRessource(9), 77, TypeDiagnostic(200))), 0u);
+  EXPECT_EQ(Violations->NumerosArticlesDeRessourceIdentiteNumeroEtGenre(C1, Classe), (TCardinalDynArray{deClasse, deContrainte}));
 }
 
 TEST_F(TViolationsTest, LesCoursDUneViolation) {
