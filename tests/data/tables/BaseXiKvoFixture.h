@@ -11,8 +11,13 @@
 #include "data/shared/TableTav_MEFStat4VUV.h"
 #include "data/shared/TableTav_DivisionVUV.h"
 #include "data/shared/TableTav_GroupeVUV.h"
+#include "data/tables/TableKVO_Disponibilite.h"
+#include "data/tables/TableKVO_PoleDisciplinaire.h"
+#include "data/tables/TableKVO_ProfesseurPrevisionnel.h"
 #include "data/tables/TableKVO_RelationCours.h"
 #include "data/tables/TableKVO_RelationCoursRessource.h"
+#include "data/tables/TableKVO_StructurePRV.h"
+#include "data/tables/TableKVO_Violation.h"
 #include "tests/data/shared/BaseXiTavFixture.h"
 
 namespace kvotest {
@@ -73,6 +78,40 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     Ajouter(TXiRelationCoursSubstitut::CreerTableIndexee(cours));
     Ajouter(TXiRelationCoursRessource::CreerTableIndexee(alternances, classes, cours, groupes, matieres, parties,
                                                          ponderations, professeurs, Table<TXiSalle>()));
+    // placement rules and violations
+    auto* salles = Table<TXiSalle>();
+    auto* contraintes = Ajouter(TXiContrainteMatiereClasse::CreerTableIndexee(classes, matieres));
+    Ajouter(TXiDisponibilite::CreerTableIndexee(classes, cours, professeurs, salles));
+    Ajouter(TXiRelationProfsIncompatibles::CreerTableIndexee(professeurs));
+    Ajouter(TXiRelationAssouplissementMatiereRessource::CreerTableIndexee(classes, matieres));
+    Ajouter(TXiPrioriteRessourceGroupeDeSalles::CreerTableIndexee(classes, groupes, parties, professeurs, salles));
+    Ajouter(TXiPrefsOptim::CreerTableIndexee(classes, professeurs));
+    auto* violations = Ajouter(TXiViolation::CreerTableIndexee(classes, contraintes, parties, professeurs, salles));
+    Ajouter(TXiRelationViolationCours::CreerTableIndexee(cours, violations));
+    // teachers' subjects, levels, poles and AHE hours
+    auto* poles = Ajouter(TXiPoleDisciplinaire::CreerTableIndexee(professeurs));
+    Ajouter(TXiRelationProfMatiere::CreerTableIndexee(matieres, professeurs));
+    Ajouter(TXiRelationProfNiveau::CreerTableIndexee(niveaux, professeurs));
+    Ajouter(TXiRelationProfPoleDisciplinaire::CreerTableIndexee(poles, professeurs));
+    Ajouter(TXiRelationProfAHE::CreerTableIndexee(Ajouter(TXiAHE::CreerTableIndexee()), professeurs));
+    // the forecast
+    auto* disciplines = Table<TXiDiscipline>();
+    auto* classesPrev = Table<TXiClassePrev>();
+    auto* alignements = Ajouter(TXiAlignementPrevisionnel::CreerTableIndexee(matieres));
+    auto* alignementsMatiere = Ajouter(TXiAlignementMatierePrevisionnel::CreerTableIndexee(alignements, matieres));
+    auto* services = Ajouter(TXiServicePrevisionnel::CreerTableIndexee(alignementsMatiere, classesPrev, disciplines,
+                                                                       matieres, ponderations));
+    Ajouter(TXiCoursPrevisionnel::CreerTableIndexee(alignements, niveaux, services));
+    auto* profsPrev =
+        Ajouter(TXiProfesseurPrevisionnel::CreerTableIndexee(alignementsMatiere, disciplines, professeurs));
+    Ajouter(TXiRelationProfesseurPrevisionnel::CreerTableIndexee(profsPrev));
+    Ajouter(TXiRelationServicesPrevisionnels::CreerTableIndexee(services));
+    Ajouter(TXiRelationServicePrevisionnelMatiereMEF::CreerTableIndexee(liensMEF, services));
+    auto* structures = Ajouter(TXiStructurePRV::CreerTableIndexee(disciplines, matieres, niveaux, ponderations));
+    Ajouter(TXiRelationDisciplineStructurePRV::CreerTableIndexee(disciplines, structures));
+    Ajouter(TXiRelationStructureMatiereMEF::CreerTableIndexee(liensMEF, structures));
+    Ajouter(TXiRelationClassePrevMef::CreerTableIndexee(classesPrev, mefs));
+    Ajouter(TXiRelationStructureServiceClassePrev::CreerTableIndexee(services, Table<TXiStructureClassePrev>()));
   }
 
   void InstancierInfoParGenre() override {
@@ -82,6 +121,8 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
                             {Table<TXiProfesseur>(), Table<TXiGroupe>(), Table<TXiClasse>(),
                              Table<TXiPartieDeClasse>(), Table<TXiSalle>()});
     InfoParGenre()->Definir(TypeInfo<TypeGenreGenerationAutomatiquePartie>(), {nullptr, Table<TXiMatiere>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreArticleDispo>(),
+                            {Table<TXiProfesseur>(), Table<TXiClasse>(), Table<TXiSalle>(), Table<TXiCours>()});
   }
 };
 
