@@ -35,8 +35,11 @@ struct TViolations {
     R.Brancher(Liens.get());
   }
   // The engine's plain writes: every violation then its links; then each
-  // violation's links and the violation.
-  void CreerPuisDetruire() {
+  // violation's links and the violation. With ALire, every index is read once
+  // between the two, as the engine's lookups do: the articles a non-unique
+  // index holds pending until its next read are then placed, and a deletion
+  // no longer searches them in the pending list.
+  void CreerPuisDetruire(bool ALire = false) {
     std::mt19937 alea(11);
     for (uint32_t i = 0; i < cViolations; ++i) {
       TypeViolation v{};
@@ -58,6 +61,10 @@ struct TViolations {
         Verifier(Liens->CreerArticle(l));
       }
     }
+    if (ALire)
+      for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Violations.get(), Liens.get()})
+        for (int32_t k = 1; k <= t->NombreIndexesComparaison(); ++k)
+          if (TIndexXi* index = t->IndexDeNumero(uint32_t(k))) benchmark::DoNotOptimize(index->Nombre());
     for (uint32_t v : Violations->NumerosArticles()) {
       for (uint32_t l : Liens->NumerosArticlesDeViolationNumero(v)) Liens->DetruireArticle(l);
       Violations->DetruireArticle(v);
@@ -83,6 +90,16 @@ void BM_Violations_CreerPuisDetruire(benchmark::State& AState) {
   }
 }
 BENCHMARK(BM_Violations_CreerPuisDetruire)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Violations_CreerLirePuisDetruire(benchmark::State& AState) {
+  TViolations m;
+  for (auto _ : AState) {
+    const auto debut = std::chrono::steady_clock::now();
+    m.CreerPuisDetruire(true);
+    AState.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+  }
+}
+BENCHMARK(BM_Violations_CreerLirePuisDetruire)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same inside a transaction of both tables, rolled back: the first write
 // of the level takes each table's image.
