@@ -18,6 +18,7 @@
 #include "data/tables/TableKVO_RelationCoursRessource.h"
 #include "data/tables/TableKVO_StructurePRV.h"
 #include "data/tables/TableKVO_Violation.h"
+#include "data/params/ParametresAnnee.h"
 #include "tests/data/shared/BaseXiTavFixture.h"
 
 namespace kvotest {
@@ -28,8 +29,15 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
  public:
   TBaseXiKvoTest() = default;
 
+  kvo::TParametresAnnee* FParametresAnnee = nullptr;
+
  protected:
   ~TBaseXiKvoTest() override = default;
+
+  void InstancierParametresBase() override {
+    inherited::InstancierParametresBase();
+    AjouterParametresBase(FParametresAnnee = kvo::Create<kvo::TParametresAnnee>());
+  }
 
   void InstancierTables() override {
     using namespace kvo;
