@@ -2,8 +2,8 @@
 // A database object holding the shared tables and the timetable tables built
 // so far, made as the product's timetable base makes them: each table after
 // the tables it refers to (groups, classes, partitions, parts, group
-// components, links between parts, class weights, class MEF links), then the
-// kind registry, then the references.
+// components, links between parts, class weights, class MEF links, the
+// pupils, the families), then the kind registry, then the references.
 #include "data/shared/TableTav_Alternance.h"
 #include "data/shared/TableTav_Calendrier.h"
 #include "data/shared/TableTav_Contrat.h"
@@ -12,10 +12,15 @@
 #include "data/shared/TableTav_DivisionVUV.h"
 #include "data/shared/TableTav_GroupeVUV.h"
 #include "data/tables/TableKVO_Disponibilite.h"
+#include "data/tables/TableKVO_Eleve.h"
+#include "data/tables/TableKVO_Famille.h"
+#include "data/tables/TableKVO_JourFerie.h"
 #include "data/tables/TableKVO_PoleDisciplinaire.h"
 #include "data/tables/TableKVO_ProfesseurPrevisionnel.h"
+#include "data/tables/TableKVO_Publication.h"
 #include "data/tables/TableKVO_RelationCours.h"
 #include "data/tables/TableKVO_RelationCoursRessource.h"
+#include "data/tables/TableKVO_SaisiePrecision.h"
 #include "data/tables/TableKVO_StructurePRV.h"
 #include "data/tables/TableKVO_Violation.h"
 #include "data/params/ParametresAnnee.h"
@@ -78,6 +83,32 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     Ajouter(TXiRelationPartiesDeClasse::CreerTableIndexee(parties));
     Ajouter(TXiRelationClasseMatiere::CreerTableIndexee(classes, matieres));
     Ajouter(TXiRelationClasseMEF::CreerTableIndexee(classes, mefs));
+    // pupils, VUV pupils and their guardians
+    auto* liensParente = Ajouter(TXiLienParente::CreerTableIndexee());
+    auto* professions = Ajouter(TXiProfession::CreerTableIndexee());
+    auto* situations = Ajouter(TXiSituation::CreerTableIndexee());
+    auto* motifsSortie = Ajouter(TXiMotifDeSortie::CreerTableIndexee());
+    auto* provenances = Ajouter(TXiProvenance::CreerTableIndexee());
+    auto* regimes = Ajouter(TXiRegimeEleve::CreerTableIndexee());
+    auto* regimesSortie = Ajouter(TXiRegimeSortie::CreerTableIndexee());
+    auto* statutsEleve = Ajouter(TXiStatutEleve::CreerTableIndexee());
+    auto* responsables = Ajouter(TXiResponsable::CreerTableIndexee(Table<TXiAuthentifiant>(), Table<TXiCivilite>(),
+                                                                   Table<TXiCoordonnees>(), professions, situations));
+    auto* responsablesVUV =
+        Ajouter(TXiResponsableVUV::CreerTableIndexee(Table<TXiCivilite>(), Table<TXiPays>(), professions, situations));
+    auto* responsablesElevesVUV = Ajouter(TXiResponsablesEleveVUV::CreerTableIndexee(liensParente, responsablesVUV));
+    auto* elevesVUV = Ajouter(TXiEleveVUV::CreerTableIndexee(divisionsVUV, mefsGEP, motifsSortie, Table<TXiPays>(),
+                                                             provenances, regimes, regimesSortie, responsablesElevesVUV,
+                                                             statutsEleve, Table<TXiVille>()));
+    Ajouter(TXiRelationGroupeEleveVUV::CreerTableIndexee(elevesVUV, groupesVUV));
+    Ajouter(TXiRelationMatiereEleveVUV::CreerTableIndexee(elevesVUV, Table<TXiMatiereVUV>()));
+    auto* eleves = Ajouter(TXiEleve::CreerTableIndexee(Table<TXiCoordonnees>(), divisionsVUV, elevesVUV,
+                                                       etablissementsBase, mefs, motifsSortie, Table<TXiPays>(),
+                                                       provenances, regimes, regimesSortie, statutsEleve,
+                                                       Table<TXiVille>()));
+    Ajouter(TXiRelationMatiereEleve::CreerTableIndexee(eleves, matieres));
+    Ajouter(TXiRelationRessourceEleve::CreerTableIndexee(classes, eleves, parties));
+    Ajouter(TXiResponsablesEleve::CreerTableIndexee(eleves, liensParente, responsables));
     // courses and their links
     auto* cours = Ajouter(TXiCours::CreerTableIndexee(alternances, calendriers, libelles, matieres, modalites,
                                                       ponderations, presidents, Table<TXiSite>()));
@@ -86,8 +117,13 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     Ajouter(TXiRelationCoursSubstitut::CreerTableIndexee(cours));
     Ajouter(TXiRelationCoursRessource::CreerTableIndexee(alternances, classes, cours, groupes, matieres, parties,
                                                          ponderations, professeurs, Table<TXiSalle>()));
-    // placement rules and violations
+    // families of resources
     auto* salles = Table<TXiSalle>();
+    auto* familles = Ajouter(TXiFamille::CreerTableIndexee());
+    auto* sousFamilles = Ajouter(TXiSousFamille::CreerTableIndexee(familles));
+    Ajouter(TXiRelationFamille::CreerTableIndexee(classes, cours, eleves, familles, groupes, matieres, professeurs,
+                                                  salles, sousFamilles));
+    // placement rules and violations
     auto* contraintes = Ajouter(TXiContrainteMatiereClasse::CreerTableIndexee(classes, matieres));
     Ajouter(TXiDisponibilite::CreerTableIndexee(classes, cours, professeurs, salles));
     Ajouter(TXiRelationProfsIncompatibles::CreerTableIndexee(professeurs));
@@ -120,6 +156,12 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     Ajouter(TXiRelationStructureMatiereMEF::CreerTableIndexee(liensMEF, structures));
     Ajouter(TXiRelationClassePrevMef::CreerTableIndexee(classesPrev, mefs));
     Ajouter(TXiRelationStructureServiceClassePrev::CreerTableIndexee(services, Table<TXiStructureClassePrev>()));
+    // holidays, publications and precision entries
+    Ajouter(TXiJourFerie::CreerTableIndexee());
+    Ajouter(TXiPublication::CreerTableIndexee(calendriers, classes, eleves, groupes, parties, professeurs, responsables,
+                                              salles));
+    Ajouter(TXiSaisiePrecision::CreerTableIndexee(alternances, matieres, partitions, ponderations,
+                                                  Table<TXiRelationCoursRessource>()));
   }
 
   void InstancierInfoParGenre() override {
@@ -131,6 +173,13 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     InfoParGenre()->Definir(TypeInfo<TypeGenreGenerationAutomatiquePartie>(), {nullptr, Table<TXiMatiere>()});
     InfoParGenre()->Definir(TypeInfo<TypeGenreArticleDispo>(),
                             {Table<TXiProfesseur>(), Table<TXiClasse>(), Table<TXiSalle>(), Table<TXiCours>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreRessourceEx>(),
+                            {Table<TXiProfesseur>(), Table<TXiGroupe>(), Table<TXiClasse>(),
+                             Table<TXiPartieDeClasse>(), Table<TXiSalle>(), Table<TXiEleve>(),
+                             Table<TXiResponsable>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreFamille>(),
+                            {nullptr, Table<TXiMatiere>(), Table<TXiProfesseur>(), Table<TXiGroupe>(),
+                             Table<TXiClasse>(), Table<TXiSalle>(), Table<TXiCours>(), Table<TXiEleve>()});
   }
 };
 

@@ -40,6 +40,18 @@ TEST_F(TBaseKvoTest, RegistreEtOrdreDesTables) {
   EXPECT_LT(rang(T<TXiPartieDeClasse>()), rang(T<TXiRelationGroupeComposante>()));
   EXPECT_LT(rang(T<TXiRelationClasseMatiere>()), rang(T<TXiRelationClasseMEF>()));
   EXPECT_LT(rang(T<TXiCours>()), rang(T<TXiRelationCoursRessource>()));
+  EXPECT_LT(rang(T<TXiRelationClasseMEF>()), rang(T<TXiFamille>()));
+  EXPECT_LT(rang(T<TXiEleve>()), rang(T<TXiRelationFamille>()));
+  EXPECT_LT(rang(T<TXiFamille>()), rang(T<TXiSousFamille>()));
+  EXPECT_LT(rang(T<TXiSousFamille>()), rang(T<TXiRelationFamille>()));
+  EXPECT_LT(rang(T<TXiRelationFamille>()), rang(T<TXiDisponibilite>()));
+  EXPECT_EQ(Base->InfoParGenre()->Tables(TypeInfo<TypeGenreFamille>()),
+            (std::vector<TXiClientServeur_*>{nullptr, T<TXiMatiere>(), T<TXiProfesseur>(), T<TXiGroupe>(),
+                                             T<TXiClasse>(), T<TXiSalle>(), T<TXiCours>(), T<TXiEleve>()}));
+  EXPECT_EQ(Base->InfoParGenre()->Tables(TypeInfo<TypeGenreRessourceEx>()),
+            (std::vector<TXiClientServeur_*>{T<TXiProfesseur>(), T<TXiGroupe>(), T<TXiClasse>(),
+                                             T<TXiPartieDeClasse>(), T<TXiSalle>(), T<TXiEleve>(),
+                                             T<TXiResponsable>()}));
 }
 
 TEST_F(TBaseKvoTest, LesRessourcesDUnCoursSontRetenues) {
