@@ -3,6 +3,7 @@
 // listed here.
 #include "data/ModulesData.h"
 
+#include "data/objects/BaseXiKVO.h"
 #include "data/stored/WinFormatterKVO.h"
 
 namespace kvo {
@@ -10,6 +11,7 @@ namespace kvo {
 std::span<const TModule> ModulesData() {
   static const TModule modules[] = {
       {"WinFormatterKVO", &InitialiserModule_WinFormatterKVO, nullptr},
+      {"BaseXiKVO", &InitialiserModule_BaseXiKVO, &FinaliserModule_BaseXiKVO},
   };
   return modules;
 }

@@ -1,0 +1,247 @@
+#pragma once
+// The timetable database object: besides the shared school data, the nine
+// timetable settings blocks, the 87 timetable tables, the timetable query
+// objects, and which table holds the articles of a kind. Every open base has
+// one; BaseXiCourante gives the one of the current base.
+#include <span>
+
+#include "core/containers/TypeGenreRessource.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/shared/Type_GenreIndividuMessage.h"
+#include "data/tables/TableKVO_AutreParticipantConseil.h"
+#include "data/tables/TableKVO_Classe.h"
+#include "data/tables/TableKVO_ContrainteMatiereClasse.h"
+#include "data/tables/TableKVO_Cours.h"
+#include "data/tables/TableKVO_Disponibilite.h"
+#include "data/tables/TableKVO_Eleve.h"
+#include "data/tables/TableKVO_EleveVUV.h"
+#include "data/tables/TableKVO_Groupe.h"
+#include "data/tables/TableKVO_LibelleCours.h"
+#include "data/tables/TableKVO_MEF.h"
+#include "data/tables/TableKVO_Modalite.h"
+#include "data/tables/TableKVO_PartieDeClasse.h"
+#include "data/tables/TableKVO_PoleDisciplinaire.h"
+#include "data/tables/TableKVO_Ponderation.h"
+#include "data/tables/TableKVO_PresidentConseil.h"
+#include "data/tables/TableKVO_ProfesseurPrevisionnel.h"
+#include "data/tables/TableKVO_RelationCours.h"
+#include "data/tables/TableKVO_RelationCoursRessource.h"
+#include "data/tables/TableKVO_ServicePrevisionnel.h"
+#include "data/tables/TableKVO_ServiceVUV.h"
+#include "data/tables/TableKVO_StructurePRV.h"
+#include "data/tables/TableKVO_Violation.h"
+
+namespace kvo {
+
+using provisoire::TypeGenreCauseAnnulation;
+using provisoire::TypeGenreFamille;
+using provisoire::TypeGenreParticipantConseil;
+using provisoire::TypeGenreRencontre;
+
+class TBaseXiKVO : public TBaseXiTav {
+  KVO_CLASS(TBaseXiKVO, TBaseXiTav)
+
+ public:
+  using TBaseXiTav::TBaseXiTav;
+
+  using TLigneParametresKVO = TypeLigneCreationParametres<TBaseXiKVO>;
+  using TLigneTableKVO = TypeLigneCreation<TBaseXiKVO, TXiClientServeur_>;
+  using TLigneRequetesKVO = TypeLigneCreation<TBaseXiKVO, TRequetesXi>;
+  // The timetable rows only (the shared ones come first, TBaseXiTav).
+  static std::span<const TLigneParametresKVO> OrdreParametresKVO();
+  static std::span<const TLigneTableKVO> OrdreTablesKVO();
+  static std::span<const TLigneRequetesKVO> OrdreRequetesKVO();
+  static std::span<const TLigneRequetesKVO> OrdreRequetesVisuKVO();
+
+  // The table declared for the kind; nil when none.
+  TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre) const;
+  TXiClientServeur_* TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre) const;
+  TXiClientServeur_* TableDeGenreFamille(TypeGenreFamille AGenre) const;
+  TXiClientServeur_* TableDuGenreRencontre(TypeGenreRencontre AGenre) const;
+  TXiClientServeur_* TableDuGenreParticipantConseil(TypeGenreParticipantConseil AGenre) const;
+  TXiClientServeur_* TableArticleDispoDuGenre(TypeGenreArticleDispo AGenre) const;
+
+  // The class of the table of a kind, without a database object.
+  static TClass ClasseTableDuGenreRessource(TypeGenreRessource AGenre);       // teachers for any other value
+  static TClass ClasseTableDuGenreRessourceEx(TypeGenreRessourceEx AGenre);   // nil for any other value
+  static TClass ClasseTableDeGenreFamille(TypeGenreFamille AGenre);
+  static TClass ClasseTableDuGenreRencontre(TypeGenreRencontre AGenre);
+  static TClass ClasseTableDuGenreParticipantConseil(TypeGenreParticipantConseil AGenre);   // other participants otherwise
+  static TClass ClasseTableArticleDispoDuGenre(TypeGenreArticleDispo AGenre);
+
+  // Timetable settings blocks (owned by the base's list).
+  provisoire::TParametresSite* FParametresSite = nullptr;
+  provisoire::TParametresTachesAuto* FParametresTachesAuto = nullptr;
+  provisoire::TParametresProprietes* FParametresProprietes = nullptr;
+  provisoire::TParametresStatistiques* FParametresStatistiques = nullptr;
+  provisoire::TParametresVUV* FParametresVUV = nullptr;
+  provisoire::TParametresConfiguration* FParametresConfiguration = nullptr;
+  provisoire::TParametresCalculateur* FParametresCalculateur = nullptr;
+  provisoire::TParametresIdentite* FParametresIdentite = nullptr;
+  provisoire::TParametresLibelle* FParametresLibelle = nullptr;
+
+  // Timetable tables (owned by the base's list), in creation order.
+  provisoire::TXiJourFerie* FJourFerie = nullptr;
+  TXiModalite* FModalite = nullptr;
+  TXiResponsablesEleveVUV* FResponsablesEleveVUV = nullptr;
+  TXiEleveVUV* FEleveVUV = nullptr;
+  TXiRelationGroupeEleveVUV* FRelationGroupeEleveVUV = nullptr;
+  TXiServiceVUV* FServiceVUV = nullptr;
+  TXiRelationDivisionMEFGEP* FRelationDivisionMEFGEP = nullptr;
+  provisoire::TXiMotifAbsenceRessource* FMotifAbsenceRessource = nullptr;
+  TXiLibelleCours* FLibelleCours = nullptr;
+  TXiRelationProfesseurProfesseurVUV* FRelationProfesseurProfesseurVUV = nullptr;
+  TXiGroupe* FGroupe = nullptr;
+  TXiClasse* FClasse = nullptr;
+  TXiPartition* FPartition = nullptr;
+  TXiPartieDeClasse* FPartieDeClasse = nullptr;
+  TXiRelationGroupeComposante* FRelationGroupeComposante = nullptr;
+  TXiRelationPartiesDeClasse* FRelationPartiesDeClasse = nullptr;
+  TXiPonderation* FPonderation = nullptr;
+  provisoire::TXiAbsenceRessource* FAbsenceRessource = nullptr;
+  TXiRelationProfMatiere* FRelationProfMatiere = nullptr;
+  TXiRelationClasseMatiere* FRelationClasseMatiere = nullptr;
+  TXiRelationProfAHE* FRelationProfAHE = nullptr;
+  TXiContrainteMatiereClasse* FContrainteMatiereClasse = nullptr;
+  TXiStructurePRV* FStructurePRV = nullptr;
+  TXiRelationDisciplineStructurePRV* FRelationDisciplineStructurePRV = nullptr;
+  TXiMEF* FMEF = nullptr;
+  TXiRelationClassePrevMef* FRelationClassePrevMef = nullptr;
+  TXiEleve* FEleve = nullptr;
+  TXiRelationClasseMEF* FRelationClasseMEF = nullptr;
+  TXiRelationMatiereMEF* FRelationMatiereMEF = nullptr;
+  TXiRelationStructureMatiereMEF* FRelationStructureMatiereMEF = nullptr;
+  TXiRelationRelationsMatiereMEF* FRelationRelationsMatiereMEF = nullptr;
+  provisoire::TXiFamille* FFamille = nullptr;
+  provisoire::TXiSousFamille* FSousFamille = nullptr;
+  provisoire::TXiRelationFamille* FRelationFamille = nullptr;
+  provisoire::TXiPeriodeNotation* FPeriodeNotation = nullptr;
+  provisoire::TXiSessionConseil* FSessionConseil = nullptr;
+  TXiPresidentConseil* FPresidentConseil = nullptr;
+  provisoire::TXiHoraireSession* FHoraireSession = nullptr;
+  TXiAutreParticipantConseil* FAutreParticipantConseil = nullptr;
+  provisoire::TXiIndisponibiliteParticipantConseil* FIndisponibiliteParticipantConseil = nullptr;
+  TXiCours* FCours = nullptr;
+  TXiRelationCoursEtiquette* FRelationCoursEtiquette = nullptr;
+  TXiRelationCours* FRelationCours = nullptr;
+  provisoire::TXiAnnulationCours* FAnnulationCours = nullptr;
+  TXiRelationCoursSubstitut* FRelationCoursSubstitut = nullptr;
+  TXiDisponibilite* FDisponibilite = nullptr;
+  provisoire::TXiConseilDeClasse* FConseilDeClasse = nullptr;
+  provisoire::TXiIndisponibiliteConseil* FIndisponibiliteConseil = nullptr;
+  provisoire::TXiConvocationConseil* FConvocationConseil = nullptr;
+  provisoire::TXiCoursGenantSession* FCoursGenantSession = nullptr;
+  TXiRelationCoursRessource* FRelationCoursRessource = nullptr;
+  provisoire::TXiSessionRencontre* FSessionRencontre = nullptr;
+  provisoire::TXiRencontre* FRencontre = nullptr;
+  provisoire::TXiRelationClasseSessionRencontre* FRelationClasseSessionRencontre = nullptr;
+  TXiResponsablesEleve* FResponsablesEleve = nullptr;
+  provisoire::TXiRelationRencontreResponsable* FRelationRencontreResponsable = nullptr;
+  provisoire::TXiRelationSessionRencontreProfSalle* FRelationSessionRencontreProfSalle = nullptr;
+  provisoire::TXiDisponibiliteRencontre* FDisponibiliteRencontre = nullptr;
+  TXiRelationProfsIncompatibles* FRelationProfsIncompatibles = nullptr;
+  TXiRelationProfNiveau* FRelationProfNiveau = nullptr;
+  provisoire::TXiRelationRemplacantMatiere* FRelationRemplacantMatiere = nullptr;
+  TXiRelationCoursServiceVUV* FRelationCoursServiceVUV = nullptr;
+  TXiRelationMatiereEleveVUV* FRelationMatiereEleveVUV = nullptr;
+  TXiRelationMatiereMEFGEP* FRelationMatiereMEFGEP = nullptr;
+  TXiRelationGroupeDivisionVUV* FRelationGroupeDivisionVUV = nullptr;
+  TXiRelationRessourceEleve* FRelationRessourceEleve = nullptr;
+  TXiRelationMatiereEleve* FRelationMatiereEleve = nullptr;
+  TXiAlignementPrevisionnel* FAlignementPrevisionnel = nullptr;
+  TXiAlignementMatierePrevisionnel* FAlignementMatierePrevisionnel = nullptr;
+  TXiServicePrevisionnel* FServicePrevisionnel = nullptr;
+  TXiRelationServicesPrevisionnels* FRelationServicesPrevisionnels = nullptr;
+  TXiCoursPrevisionnel* FCoursPrevisionnel = nullptr;
+  TXiProfesseurPrevisionnel* FProfesseurPrevisionnel = nullptr;
+  TXiRelationProfesseurPrevisionnel* FRelationProfesseurPrevisionnel = nullptr;
+  TXiRelationServicePrevisionnelMatiereMEF* FRelationServicePrevisionnelMatiereMEF = nullptr;
+  TXiViolation* FViolation = nullptr;
+  TXiRelationViolationCours* FRelationViolationCours = nullptr;
+  TXiRelationAssouplissementMatiereRessource* FRelationAssouplissementMatiereRessource = nullptr;
+  TXiPrioriteRessourceGroupeDeSalles* FPrioriteRessourceGroupeDeSalles = nullptr;
+  TXiPoleDisciplinaire* FPoleDisciplinaire = nullptr;
+  TXiRelationProfPoleDisciplinaire* FRelationProfPoleDisciplinaire = nullptr;
+  TXiRelationStructureServiceClassePrev* FRelationStructureServiceClassePrev = nullptr;
+  provisoire::TXiPublication* FPublication = nullptr;
+  provisoire::TXiModificationRessource* FModificationRessource = nullptr;
+  provisoire::TXiSaisiePrecision* FSaisiePrecision = nullptr;
+  TXiPrefsOptim* FPrefsOptim = nullptr;
+  provisoire::TXiRelationAbsenceProf* FRelationAbsenceProf = nullptr;
+
+  // Timetable query objects (owned by the base's list).
+  provisoire::TRequetesPlaces* FRequetesPlaces = nullptr;
+  provisoire::TRequetesRessource* FRequetesRessource = nullptr;
+  provisoire::TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
+  provisoire::TRequetesAlternance* FRequetesAlternance = nullptr;
+  provisoire::TRequetesDomaines* FRequetesDomaines = nullptr;
+  provisoire::TRequetesCours* FRequetesCours = nullptr;
+  provisoire::TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
+  provisoire::TRequetesConseils* FRequetesConseils = nullptr;
+  provisoire::TRequetesContrat* FRequetesContrat = nullptr;
+  provisoire::TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
+  provisoire::TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
+  provisoire::TRequetesPrecisions* FRequetesPrecisions = nullptr;
+  provisoire::TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+  provisoire::TRequetesRencontres* FRequetesRencontres = nullptr;
+  provisoire::TRequetesEleves* FRequetesEleves = nullptr;
+  provisoire::TRequetesSubstituts* FRequetesSubstituts = nullptr;
+  provisoire::TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
+  provisoire::TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
+  provisoire::TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
+  provisoire::TRequetesKVOSconet* FRequetesKVOSconet = nullptr;
+  provisoire::TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
+  provisoire::TRequetesContraintes* FRequetesContraintes = nullptr;
+  provisoire::TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
+  provisoire::TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
+  provisoire::TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
+  provisoire::TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
+  provisoire::TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
+  provisoire::TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+  provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
+  provisoire::TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
+  provisoire::TRequetesVisuCours* FRequetesVisuCours = nullptr;
+  provisoire::TRequetesVisuKVOMessage* FRequetesVisuKVOMessage = nullptr;
+
+ protected:
+  ~TBaseXiKVO() override = default;
+
+  void InstancierParametresBase() override;
+  void InstancierTables() override;
+  void InstancierInfoParGenre() override;
+  void InstancierRequetes() override;
+  void InstancierRequetesVisu() override;
+};
+
+// The database objects of the open bases by base number, and the one of the
+// current base number: plain reads, no lock, no count (read by nearly every
+// operation of the program).
+inline constexpr uint32_t cNombreBasesXiKVO = 4;
+extern TBaseXiKVO* GBasesXiKVO[cNombreBasesXiKVO];
+// Nil when no base of the current number is open (or the number has no entry).
+inline TBaseXiKVO* BaseXiCourante() {
+  const uint32_t rang = RangBaseCourante();
+  return rang < cNombreBasesXiKVO ? GBasesXiKVO[rang] : nullptr;
+}
+// ERangeError outside 0..3.
+TBaseXiKVO* BaseXiDeNumero(int32_t ANumero);
+
+// Keeps GBasesXiKVO in step with the list of open bases; a base number
+// beyond the registry raises ERangeError before anything is written.
+class TMajGlobalesTablesXiKVO : public TMajGlobalesTablesXi {
+  KVO_CLASS(TMajGlobalesTablesXiKVO, TMajGlobalesTablesXi)
+
+ public:
+  void MettreAJourGlobales(uint32_t ARang, TBaseXi* ABaseXi) override;
+
+ protected:
+  ~TMajGlobalesTablesXiKVO() override = default;
+  void AjouterGlobalesAGerer() override;
+};
+
+// The data library's start: the application creates its globals updater
+// for the list of open bases through this factory; the end clears both.
+void InitialiserModule_BaseXiKVO();
+void FinaliserModule_BaseXiKVO();
+
+}  // namespace kvo

@@ -1,0 +1,214 @@
+#pragma once
+// Stand-ins for the tables, settings blocks and query objects that a
+// database object holds but whose own units do not exist yet: each has the
+// class name of the object it stands for, so the creation orders of the
+// database objects are complete and checkable now. A table stand-in is an
+// empty indexed table (idents only); a block stand-in has no setting; a query
+// stand-in keeps the objects it was given. Each one leaves this file when its
+// own unit arrives, and the database object then creates the real class.
+#include <cstdint>
+#include <vector>
+
+#include "core/objects/ParametresBase.h"
+#include "core/rtl/Enums.h"
+#include "core/tables/BaseXi.h"
+#include "core/tables/XiClientServeur.h"
+
+namespace kvo::provisoire {
+
+// The objects a stand-in was given, in the order of its constructor.
+using TypeObjetsDonnes = std::vector<const void*>;
+
+struct TypeArticleProvisoire {
+  uint32_t Ident;
+};
+KVO_RECORD(TypeArticleProvisoire, KVO_FIELD(Ident))
+
+class TXiProvisoire : public TXiClientServeur<TypeArticleProvisoire> {
+  KVO_CLASS(TXiProvisoire, TXiClientServeur<TypeArticleProvisoire>)
+
+ protected:
+  ~TXiProvisoire() override = default;
+};
+
+#define KVO_TABLE_PROVISOIRE(Nom)                       \
+  class Nom : public TXiProvisoire {                    \
+    KVO_CLASS(Nom, TXiProvisoire)                       \
+                                                        \
+   public:                                              \
+    static Nom* CreerTableIndexee() { return Create<Nom>(); } \
+                                                        \
+   protected:                                           \
+    ~Nom() override = default;                          \
+  };
+
+KVO_TABLE_PROVISOIRE(TXiJourFerie)
+KVO_TABLE_PROVISOIRE(TXiMotifAbsenceRessource)
+KVO_TABLE_PROVISOIRE(TXiAbsenceRessource)
+KVO_TABLE_PROVISOIRE(TXiFamille)
+KVO_TABLE_PROVISOIRE(TXiSousFamille)
+KVO_TABLE_PROVISOIRE(TXiRelationFamille)
+KVO_TABLE_PROVISOIRE(TXiPeriodeNotation)
+KVO_TABLE_PROVISOIRE(TXiSessionConseil)
+KVO_TABLE_PROVISOIRE(TXiHoraireSession)
+KVO_TABLE_PROVISOIRE(TXiIndisponibiliteParticipantConseil)
+KVO_TABLE_PROVISOIRE(TXiAnnulationCours)
+KVO_TABLE_PROVISOIRE(TXiConseilDeClasse)
+KVO_TABLE_PROVISOIRE(TXiIndisponibiliteConseil)
+KVO_TABLE_PROVISOIRE(TXiConvocationConseil)
+KVO_TABLE_PROVISOIRE(TXiCoursGenantSession)
+KVO_TABLE_PROVISOIRE(TXiSessionRencontre)
+KVO_TABLE_PROVISOIRE(TXiRencontre)
+KVO_TABLE_PROVISOIRE(TXiRelationClasseSessionRencontre)
+KVO_TABLE_PROVISOIRE(TXiRelationRencontreResponsable)
+KVO_TABLE_PROVISOIRE(TXiRelationSessionRencontreProfSalle)
+KVO_TABLE_PROVISOIRE(TXiDisponibiliteRencontre)
+KVO_TABLE_PROVISOIRE(TXiRelationRemplacantMatiere)
+KVO_TABLE_PROVISOIRE(TXiPublication)
+KVO_TABLE_PROVISOIRE(TXiModificationRessource)
+KVO_TABLE_PROVISOIRE(TXiSaisiePrecision)
+KVO_TABLE_PROVISOIRE(TXiRelationAbsenceProf)
+
+#undef KVO_TABLE_PROVISOIRE
+
+class TParametresProvisoires : public TParametresBase {
+  KVO_CLASS(TParametresProvisoires, TParametresBase)
+
+ public:
+  explicit TParametresProvisoires(TypeObjetsDonnes ADonnes = {}) : FDonnes(std::move(ADonnes)) {}
+  void Initialiser() override {}
+  void TraiterCommandeModification(int32_t, TDictionnaireParametres*) override {}
+  const TypeObjetsDonnes& Donnes() const { return FDonnes; }
+
+ protected:
+  ~TParametresProvisoires() override = default;
+
+ private:
+  TypeObjetsDonnes FDonnes;
+};
+
+#define KVO_PARAMETRES_PROVISOIRES(Nom)                          \
+  class Nom : public TParametresProvisoires {                    \
+    KVO_CLASS(Nom, TParametresProvisoires)                       \
+                                                                 \
+   public:                                                       \
+    using TParametresProvisoires::TParametresProvisoires;        \
+                                                                 \
+   protected:                                                    \
+    ~Nom() override = default;                                   \
+  };
+
+KVO_PARAMETRES_PROVISOIRES(TParametresContact)
+KVO_PARAMETRES_PROVISOIRES(TParametresSite)
+KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
+KVO_PARAMETRES_PROVISOIRES(TParametresProprietes)
+KVO_PARAMETRES_PROVISOIRES(TParametresStatistiques)
+KVO_PARAMETRES_PROVISOIRES(TParametresVUV)
+KVO_PARAMETRES_PROVISOIRES(TParametresConfiguration)
+KVO_PARAMETRES_PROVISOIRES(TParametresCalculateur)
+KVO_PARAMETRES_PROVISOIRES(TParametresIdentite)
+KVO_PARAMETRES_PROVISOIRES(TParametresLibelle)
+
+#undef KVO_PARAMETRES_PROVISOIRES
+
+class TRequetesProvisoires : public TRequetesXi {
+  KVO_CLASS(TRequetesProvisoires, TRequetesXi)
+
+ public:
+  explicit TRequetesProvisoires(TypeObjetsDonnes ADonnes) : FDonnes(std::move(ADonnes)) {}
+  const TypeObjetsDonnes& Donnes() const { return FDonnes; }
+
+ protected:
+  ~TRequetesProvisoires() override = default;
+
+ private:
+  TypeObjetsDonnes FDonnes;
+};
+
+class TRequetesVisuProvisoires : public TRequetesVisu {
+  KVO_CLASS(TRequetesVisuProvisoires, TRequetesVisu)
+
+ public:
+  explicit TRequetesVisuProvisoires(TypeObjetsDonnes ADonnes) : FDonnes(std::move(ADonnes)) {}
+  const TypeObjetsDonnes& Donnes() const { return FDonnes; }
+
+ protected:
+  ~TRequetesVisuProvisoires() override = default;
+
+ private:
+  TypeObjetsDonnes FDonnes;
+};
+
+#define KVO_REQUETES_PROVISOIRES(Nom, Parent) \
+  class Nom : public Parent {                 \
+    KVO_CLASS(Nom, Parent)                    \
+                                              \
+   public:                                    \
+    using Parent::Parent;                     \
+                                              \
+   protected:                                 \
+    ~Nom() override = default;                \
+  };
+
+KVO_REQUETES_PROVISOIRES(TRequetesCoordonnees, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesEtablissement, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesAuthentifiant, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesPersonne, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesSconet, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesEtablissementBase, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesPlaces, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesRessource, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesModificationRessource, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesAlternance, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesDomaines, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesCours, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesSessionsConseil, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesConseils, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesContrat, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesDisponibilite, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesAbsenceRessource, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesPrecisions, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesPrevisionnels, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesRencontres, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesEleves, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesSubstituts, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesAnnulationsCours, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesStructuresVUV, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesKVOPersonne, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesKVOSconet, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesEtiquetteCours, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesContraintes, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesRelationPartiesDeClasse, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesRelationRessourceEleve, TRequetesProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuAuthentifiants, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuEtablissement, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuEtablissementBase, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuInspecteurPedagogique, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuCivilite, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuCoordonnees, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuDepartement, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuProfession, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuSituation, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuLienParente, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuPays, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuPersonne, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuVille, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuFamille, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuGroupeVUV, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuRessource, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuProfils, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuKVOPersonne, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuCours, TRequetesVisuProvisoires)
+KVO_REQUETES_PROVISOIRES(TRequetesVisuKVOMessage, TRequetesVisuProvisoires)
+
+#undef KVO_REQUETES_PROVISOIRES
+
+// Kinds whose own units do not exist yet.
+KVO_ENUM(TypeGenreFamille, uint8_t, FamAucun, FamMatiere, FamProfesseur, FamGroupe, FamClasse, FamSalle, FamCours,
+         FamEleve)
+KVO_ENUM(TypeGenreRencontre, uint8_t, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
+KVO_ENUM(TypeGenreParticipantConseil, uint8_t, pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre)
+KVO_ENUM(TypeGenreCauseAnnulation, uint8_t, gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence)
+
+}  // namespace kvo::provisoire
