@@ -63,6 +63,8 @@ std::span<const TypeRenommageNetDonnee> RenommagesNetDonneesKVO() { return Renom
 
 QString TraduireNomNetDonneeKVO(const QString& ANom, const TypeVersion& AVersionLue,
                                 std::span<const TypeRenommageNetDonnee> ARenommages) {
+  // The school exams' unit kept its older name in some files of every version.
+  if (SameText(ANom, QStringLiteral("EXAMENTAVLAIRE"))) return QStringLiteral("EXAMENSCOLAIRE");
   if (!TypeVersion::PlusAncienneQueNumeros(AVersionLue, 15, 0, 99, 0, 3)) return ANom;
   for (const TypeRenommageNetDonnee& r : ARenommages)
     if (SameText(ANom, QString::fromLatin1(r.NomFichier))) return QString::fromLatin1(r.NomActuel);

@@ -27,7 +27,8 @@ struct TypeRenommageNetDonnee {
 std::span<const TypeRenommageNetDonnee> RenommagesNetDonneesKVO();
 // The current name of a data unit read as ANom in a file of AVersionLue:
 // looked up without regard to case in ARenommages when the file is older than
-// 15.0.99 (first three numbers), else ANom unchanged.
+// 15.0.99 (first three numbers), else ANom unchanged; "EXAMENTAVLAIRE" is
+// "EXAMENSCOLAIRE" in files of any version.
 QString TraduireNomNetDonneeKVO(const QString& ANom, const TypeVersion& AVersionLue,
                                 std::span<const TypeRenommageNetDonnee> ARenommages = RenommagesNetDonneesKVO());
 

@@ -1,0 +1,400 @@
+#include "data/objects/NetBaseKVO.h"
+
+#include "core/persistence/ExceptionsNet.h"
+#include "core/persistence/ListeNetBases.h"
+#include "core/rtl/LittleEndian.h"
+
+namespace kvo {
+
+namespace {
+
+template <class X>
+TCustomNetDonnee* InstancierProvisoire(TNetBaseTav* ANetBase, const QString& ANom) {
+  return ANetBase->AjouterNetXiMF(&CreerNetXi<TNetXiProvisoire>, &X::StaticClass(), ANom);
+}
+
+TCustomNetDonnee* InstancierUniteProvisoire(TNetBaseTav* ANetBase, const QString& ANom) {
+  auto* unite = Create<TNetDonneeProvisoire>(ANetBase, ANom);
+  ANetBase->AttacherNetDonnee(ANetBase->SuffixeEffectif(QString()), unite);
+  return unite;
+}
+
+// The school exams' unit is written "EXAMENSCOLAIRE"; files naming it
+// "EXAMENTAVLAIRE" reach it through the unit-name translation of the formatters.
+const TypeLigneOrdreFichier cOrdreFichier[] = {
+    {2, "TEXTE", TypeConditionLigne::QuiraneAvant12, &InstancierUniteProvisoire},
+    {3, "ENUMERATION", TypeConditionLigne::QuiraneAvant10, &InstancierUniteProvisoire},
+    {4, "FICHIEREXTERNE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFichierExterne>},
+    {5, "ACTEMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiActeMedical>},
+    {6, "ACTEURDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiActeurDossier>},
+    {7, "AHE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAHE>},
+    {8, "ALTERNANCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlternance>},
+    {9, "ALTERNANCEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlternanceVUV>},
+    {10, "AUTHENTIFIANT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAuthentifiant>},
+    {11, "AVISORIENTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAvisOrientation>},
+    {12, "CALENDRIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCalendrier>},
+    {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCivilite>},
+    {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNiveau>},
+    {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClassePrev>},
+    {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConstanteVUV>},
+    {17, "CONTRAINTESCLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContraintesClasse>},
+    {18, "CONTRAINTESPROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContraintesProfesseur>},
+    {19, "CONTRAT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrat>},
+    {20, "CONSTROLEDEMIPENSION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiControleDemiPension>},
+    {21, "DEPARTEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDepartement>},
+    {22, "PAYS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPays>},
+    {23, "VILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiVille>},
+    {24, "COORDONNEES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoordonnees>},
+    {25, "DISCIPLINEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisciplineVUV>},
+    {26, "DISCIPLINE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDiscipline>},
+    {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDomaineProfessionnel>},
+    {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDossierMedical>},
+    {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPilierDeCompetence>},
+    {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
+    {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGenreEtablissement>},
+    {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
+    {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissement>},
+    {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissementBase>},
+    {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtiquetteCours>},
+    {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiExamenScolaire>},
+    {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionEntreprise>},
+    {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionPersonnel>},
+    {39, "FONCTIONPROF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionProf>},
+    {40, "INFOMEDICALE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInfoMedicale>},
+    {41, "INTERNETALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetAliment>},
+    {42, "INTERNETENUMERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetEnumere>},
+    {43, "INTERNETEVENEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetEvenement>},
+    {44, "INTERNETLISTEREPONSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetListeReponse>},
+    {45, "INTERNETREPAS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetRepas>},
+    {46, "INTERNETRELATIONREPASALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetRelationRepasAliment>},
+    {47, "LIEUDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLieuDossier>},
+    {48, "LV1", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLV1>},
+    {49, "MEFSTAT4VUV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFStat4VUV>},
+    {50, "MEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFGEP>},
+    {51, "MODALITEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteVUV>},
+    {52, "MOTIFDESORTIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMotifDeSortie>},
+    {53, "OBJETDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiObjetDossier>},
+    {54, "OPTION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiOption>},
+    {55, "ORIENTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiOrientation>},
+    {56, "PERIODECALENDRIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPeriodeCalendrier>},
+    {57, "PROFESSION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfession>},
+    {58, "PROVENANCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProvenance>},
+    {59, "REGIMEELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRegimeEleve>},
+    {60, "REGIMESORTIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRegimeSortie>},
+    {61, "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationAlternancePeriodeCalendrierCalendrier>},
+    {62, "RELATIONDOSSIERINFOMEDICALE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationDossierInfoMedical>},
+    {63, "SITUATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSituation>},
+    {64, "RELATIONPROFESSIONSITUATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfessionSituation>},
+    {65, "SALLEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSalleVUV>},
+    {66, "SITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSite>},
+    {67, "SALLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSalle>},
+    {68, "RELATIONSALLES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationSalles>},
+    {69, "RESPONSABLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiResponsable>},
+    {70, "SEQUENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSequence>},
+    {71, "SEQUENCEGRILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSequenceGrille>},
+    {72, "STATSPAGEINTERNET", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatsPageInternet>},
+    {73, "STATUTELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatutEleve>},
+    {74, "SUJETDESTAGE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSujetDeStage>},
+    {75, "SURMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSurMatiere>},
+    {76, "TRAJETSITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiTrajetSite>},
+    {77, "GROUPEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupeVUV>},
+    {78, "COMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCompetence>},
+    {79, "PROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurVUV>},
+    {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
+    {81, "CLASSEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClasseHistorique>},
+    {82, "ELEVEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEleveHistorique>},
+    {83, "PALIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPalier>},
+    {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
+    {85, "SOUSITEM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSousItem>},
+    {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInspecteurPedagogique>},
+    {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiereVUV>},
+    {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDivisionVUV>},
+    {89, "GRADE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGrade>},
+    {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
+    {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},
+    {92, "METAMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMetaMatiere>},
+    {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationProfesseur>},
+    {94, "MODALITESERVICE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteService>},
+    {95, "NATURESUPPORT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNatureSupport>},
+    {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiere>},
+    {97, "RELATIONMATIEREMATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMatiereVUV>},
+    {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLienParente>},
+    {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationPersonnel>},
+    {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPersonnel>},
+    {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseur>},
+    {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
+    {103, "JOURFERIE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiJourFerie>},
+    {104, "MODALITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModalite>},
+    {105, "LIEU", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
+    {106, "ELEVEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEleveVUV>},
+    {107, "RELATIONGROUPEELEVEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationGroupeEleveVUV>},
+    {108, "SERVICEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiServiceVUV>},
+    {109, "RELATIONDIVISIONMEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationDivisionMEFGEP>},
+    {110, "MOTIFABSENCERESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiMotifAbsenceRessource>},
+    {111, "LIBELLECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLibelleCours>},
+    {112, "ETABLISSEMENTVS", TypeConditionLigne::KVOAvant16, &InstancierUniteProvisoire},
+    {113, "RELATIONPROFESSEURPROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfesseurProfesseurVUV>},
+    {114, "GROUPE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupe>},
+    {115, "CLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClasse>},
+    {116, "PARTITION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPartition>},
+    {117, "PARTIEDECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPartieDeClasse>},
+    {118, "RELATIONGROUPECOMPOSANTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationGroupeComposante>},
+    {119, "RELATIONPARTIESDECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPartiesDeClasse>},
+    {120, "PONDERATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPonderation>},
+    {121, "ABSENCERESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiAbsenceRessource>},
+    {122, "RELATIONPROFMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfMatiere>},
+    {123, "RELATIONCLASSEMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationClasseMatiere>},
+    {124, "RELATIONPROFAHE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfAHE>},
+    {125, "CONTRAINTEMATIERECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrainteMatiereClasse>},
+    {126, "STRUCTUREPRV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStructurePRV>},
+    {127, "RELATIONDISCIPLINESTRUCTUREPRV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationDisciplineStructurePRV>},
+    {128, "MEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEF>},
+    {129, "RELATIONCLASSEPREVMEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationClassePrevMef>},
+    {130, "ELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEleve>},
+    {131, "RELATIONCLASSEMEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationClasseMEF>},
+    {132, "RELATIONMATIEREMEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMEF>},
+    {133, "RELATIONSTRUCTUREMATIEREMEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationStructureMatiereMEF>},
+    {134, "RELATIONRELATIONSMATIEREMEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationRelationsMatiereMEF>},
+    {135, "FAMILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiFamille>},
+    {136, "SOUSFAMILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiSousFamille>},
+    {137, "RELATIONFAMILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRelationFamille>},
+    {138, "PERIODENOTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiPeriodeNotation>},
+    {139, "SESSIONCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiSessionConseil>},
+    {140, "PRESIDENTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPresidentConseil>},
+    {141, "ELEVECONSEIL", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
+    {142, "HORAIRESESSION", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiHoraireSession>},
+    {143, "PARENTDELEVECONSEIL", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
+    {144, "AUTREPARTICIPANTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutreParticipantConseil>},
+    {145, "INDISPONIBILITEPARTICIPANTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiIndisponibiliteParticipantConseil>},
+    {146, "COURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCours>},
+    {147, "RELATIONCOURSETIQUETTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursEtiquette>},
+    {148, "RELATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCours>},
+    {149, "ANNULATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiAnnulationCours>},
+    {150, "RELATIONCOURSSUBSTITUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursSubstitut>},
+    {151, "DISPONIBILITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisponibilite>},
+    {152, "CONSEILDECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiConseilDeClasse>},
+    {153, "INDISPONIBILITECONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiIndisponibiliteConseil>},
+    {154, "CONVOCATIONCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiConvocationConseil>},
+    {155, "COURSGENANTSESSION", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiCoursGenantSession>},
+    {156, "RELATIONCOURSRESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursRessource>},
+    {157, "PRECISION", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
+    {158, "SESSIONRENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiSessionRencontre>},
+    {159, "RENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRencontre>},
+    {160, "RELATIONCLASSESESSIONRENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRelationClasseSessionRencontre>},
+    {161, "RESPONSABLESELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiResponsablesEleve>},
+    {162, "RELATIONRENCONTRERESPONSABLE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRelationRencontreResponsable>},
+    {163, "RELATIONSESSIONRENCONTREPROFSALLE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRelationSessionRencontreProfSalle>},
+    {164, "DISPONIBILITERENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiDisponibiliteRencontre>},
+    {165, "RELATIONPROFSINCOMPATIBLES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfsIncompatibles>},
+    {166, "RELATIONPROFNIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfNiveau>},
+    {167, "RELATIONREMPLACANTMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRelationRemplacantMatiere>},
+    {168, "INFOSPROFESSEUR", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
+    {169, "RELATIONCOURSSERVICEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursServiceVUV>},
+    {170, "RELATIONMATIEREELEVEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereEleveVUV>},
+    {171, "RELATIONMATIEREMEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMEFGEP>},
+    {172, "RELATIONGROUPEDIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationGroupeDivisionVUV>},
+    {173, "RELATIONRESSOURCEELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationRessourceEleve>},
+    {174, "RELATIONMATIEREELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereEleve>},
+    {175, "ALIGNEMENTPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlignementPrevisionnel>},
+    {176, "ALIGNEMENTMATIEREPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlignementMatierePrevisionnel>},
+    {177, "SERVICEPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiServicePrevisionnel>},
+    {178, "RELATIONSERVICESPREVISIONNELS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationServicesPrevisionnels>},
+    {179, "COURSPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoursPrevisionnel>},
+    {180, "PROFESSEURPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurPrevisionnel>},
+    {181, "RELATIONALIGNEMENTMATIERE", TypeConditionLigne::Avant14_0_99, &InstancierUniteProvisoire},
+    {182, "RELATIONPROFESSEURPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfesseurPrevisionnel>},
+    {183, "RELATIONSERVICEPREVISIONNELMATIEREMEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationServicePrevisionnelMatiereMEF>},
+    {184, "VIOLATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiViolation>},
+    {185, "RELATIONVIOLATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationViolationCours>},
+    {186, "RELATIONASSOUPLISSEMENTMATIERERESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationAssouplissementMatiereRessource>},
+    {187, "PRIORITERESSOURCEGROUPEDESALLES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPrioriteRessourceGroupeDeSalles>},
+    {188, "POLEDISCIPLINAIRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPoleDisciplinaire>},
+    {189, "RELATIONPROFPOLEDISCIPLINAIRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfPoleDisciplinaire>},
+    {190, "SERVICECLASSEPREV", TypeConditionLigne::Avant14_0_99, &InstancierUniteProvisoire},
+    {191, "RELATIONSERVICESCLASSEPREV", TypeConditionLigne::Avant14_0_99, &InstancierUniteProvisoire},
+    {192, "RELATIONSERVICECLASSEPREVMATIEREMEF", TypeConditionLigne::Avant14_0_99, &InstancierUniteProvisoire},
+    {193, "STRUCTURECLASSEPREV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStructureClassePrev>},
+    {194, "RELATIONSTRUCTURESERVICECLASSEPREV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationStructureServiceClassePrev>},
+    {195, "RELATIONABSENCEPROF", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiRelationAbsenceProf>},
+    {196, "PUBLICATION", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiPublication>},
+    {197, "PREFSOPTIM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPrefsOptim>},
+    {198, "SAISIEPRECISION", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiSaisiePrecision>},
+    {199, "MODIFICATIONRESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<provisoire::TXiModificationRessource>},
+    {200, "LETTRETYPE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLettreTypeTAV>},
+    {201, "LETTREENVOYEE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLettreEnvoyeeTAV>},
+    {202, "SMSTYPE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSMSTypeTAV>},
+    {203, "SMSENVOYE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSMSEnvoyeTAV>},
+};
+static_assert(std::size(cOrdreFichier) == cNombreLignesOrdreFichier - 1);
+
+const char* const cOrdreSectionParametres[] = {"PROP", "GRL", "ANNEE", "SIT",  "PRV", "CTCT", "PTA",
+                                               "PGEP", "PCF", "STAT",  "CALC", "PID", "LIBL", "RESS"};
+
+}  // namespace
+
+std::span<const TypeLigneOrdreFichier> OrdreFichier() { return cOrdreFichier; }
+
+bool ConditionLigneRemplie(TypeConditionLigne ACondition, TypeProduitVarnholt AProduitLu, const TypeVersion& AVersion) {
+  using P = TypeProduitVarnholt;
+  switch (ACondition) {
+    case TypeConditionLigne::Toujours: return true;
+    case TypeConditionLigne::QuiraneAvant12:
+      return AProduitLu == P::PVH_QUIRANE && TypeVersion::PlusAncienneQueNumeros(AVersion, 12, 0, 0, 0, 4);
+    case TypeConditionLigne::QuiraneAvant10:
+      return AProduitLu == P::PVH_QUIRANE && TypeVersion::PlusAncienneQueNumeros(AVersion, 10, 0, 0, 0, 4);
+    case TypeConditionLigne::Avant16: return TypeVersion::PlusAncienneQueNumeros(AVersion, 16, 0, 0, 0, 4);
+    case TypeConditionLigne::KVOAvant16:
+      return AProduitLu == P::PVH_KVO && TypeVersion::PlusAncienneQueNumeros(AVersion, 16, 0, 0, 0, 4);
+    case TypeConditionLigne::Avant14: return TypeVersion::PlusAncienneQueNumeros(AVersion, 14, 0, 0, 0, 1);
+    case TypeConditionLigne::Avant14_0_99: return TypeVersion::PlusAncienneQueNumeros(AVersion, 14, 0, 99, 0, 4);
+  }
+  return false;
+}
+
+// --- the parameter section
+
+std::span<const char* const> OrdreSectionParametres() { return cOrdreSectionParametres; }
+
+namespace {
+
+TNetParametresBase* BlocDeCode(TNetDonneeParametresBase* AUnite, const char* ACode, bool AEnLecture) {
+  TNetParametresBase* bloc = AUnite ? AUnite->Dictionnaire()->GetParametre(QString::fromLatin1(ACode)) : nullptr;
+  if (!bloc) {
+    const QString texte = QStringLiteral("Paramètres de base %1 absents").arg(QString::fromLatin1(ACode));
+    if (AEnLecture) throw EExceptionLectureFichier(texte);
+    throw EExceptionEcritureFichier(texte);
+  }
+  return bloc;
+}
+
+}  // namespace
+
+void EcrireSectionParametres(TNetDonneeParametresBase* AUnite, IFormatter* AFormatter) {
+  for (const char* code : cOrdreSectionParametres) BlocDeCode(AUnite, code, false)->Ecrire(AFormatter);
+}
+
+void LireSectionParametres(TNetDonneeParametresBase* AUnite, IFormatter* AFormatter, const TypeVersion& AVersionLue) {
+  if (TypeVersion::PlusAncienneQueNumeros(TypeVersion::Creer(16, 0, 3, 0), AVersionLue.NoVersion,
+                                          AVersionLue.NoSousVersion, AVersionLue.NoRelease, 0, 3))
+    throw EExceptionLectureFichier(QStringLiteral("Version de fichier %1 postérieure à 16.0.3 : paramètres illisibles")
+                                       .arg(TypeVersion::EnChaine(AVersionLue, false, 4)));
+  for (const char* code : cOrdreSectionParametres) BlocDeCode(AUnite, code, true)->Lire(AFormatter);
+}
+
+// --- stand-ins
+
+void TNetXiProvisoire::RemplirInfosArticle(TypeInfosArticle& AInfos) { AInfos.TailleNetArticle = 4; }
+
+void TNetXiProvisoire::SerialiserArticle_(const void* AXiArticle, QByteArray& ANetArticle, IPtr<IErreur>& AErreur,
+                                          uint32_t, bool) {
+  AErreur = nullptr;
+  ANetArticle.resize(4);
+  PutLE<uint32_t>(reinterpret_cast<uint8_t*>(ANetArticle.data()), FXi->GetIdent_(AXiArticle));
+}
+
+void TNetXiProvisoire::DeserialiserArticle_(const QByteArray& ANetArticle, void* AXiArticle, IPtr<IErreur>& AErreur,
+                                            TypeNetCommande) {
+  AErreur = nullptr;
+  if (ANetArticle.size() < 4) throw EExceptionLectureFichier();
+  FXi->SetIdent_(AXiArticle, GetLE<uint32_t>(reinterpret_cast<const uint8_t*>(ANetArticle.constData())));
+}
+
+// --- TNetBaseTav
+
+void TNetBaseTav::AffecterBaseXi(TBaseXi* ABaseXi) {
+  auto* tav = dynamic_cast<TBaseXiTav*>(ABaseXi);
+  if (ABaseXi && !tav) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  inherited::AffecterBaseXi(ABaseXi);
+  FBaseXiTav = tav;
+}
+
+TNetParametresBase* TNetBaseTav::AjouterNetParametres(TParametresBase* AParametres, const char* ACode) {
+  if (!FNetDonneeParametresBaseTav || !AParametres) return nullptr;
+  auto* net = Create<TNetParametresBase>(this, QString::fromLatin1(ACode), AParametres);
+  FNetDonneeParametresBaseTav->AjouterNetParametresBase(net);
+  return net;
+}
+
+void TNetBaseTav::DeclarerNetDonnees() {
+  FNetDonneesParLigne.fill(nullptr);
+  inherited::DeclarerNetDonnees();
+  FNetDonneeParametresBaseTav = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonnee(NomNetDonneeParametresBase()));
+  FNetDonneesParLigne[1] = FNetDonneeParametresBaseTav;
+  TBaseXiTav* b = FBaseXiTav;
+  FNetParametresGrille = AjouterNetParametres(b ? b->FParametresGrille : nullptr, "GRL");
+  FNetParametresAnnee = AjouterNetParametres(b ? b->FParametresAnnee : nullptr, "ANNEE");
+  FNetParametresPrevisionnel = AjouterNetParametres(b ? b->FParametresPrevisionnel : nullptr, "PRV");
+  FNetParametresContact = AjouterNetParametres(b ? b->FParametresContact : nullptr, "CTCT");
+  FNetParametresRessources = AjouterNetParametres(b ? b->FParametresRessources : nullptr, "RESS");
+  DeclarerLignes(2, cDerniereLigneTav);
+}
+
+void TNetBaseTav::DeclarerLignes(int32_t ADe, int32_t AA) {
+  for (const TypeLigneOrdreFichier& l : cOrdreFichier) {
+    if (l.Ligne < ADe || l.Ligne > AA || !ConditionLigneRemplie(l.Condition, ProduitLu(), Version())) continue;
+    FNetDonneesParLigne[size_t(l.Ligne)] = l.Instanciateur(this, QString::fromLatin1(l.Nom));
+  }
+}
+
+TNetXi* TNetBaseTav::AjouterNetXi(TNetXiClass AClasseNetXi, TClass AClasseTableXi, const QString& ANomNetXi,
+                                  const QString& ASuffixe) {
+  return inherited::AjouterNetXi(AClasseNetXi, AClasseTableXi, ANomNetXi, SuffixeEffectif(ASuffixe));
+}
+
+// --- TNetBaseKVO
+
+void TNetBaseKVO::AffecterBaseXi(TBaseXi* ABaseXi) {
+  auto* kvo = dynamic_cast<TBaseXiKVO*>(ABaseXi);
+  if (ABaseXi && !kvo) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  inherited::AffecterBaseXi(ABaseXi);
+  FBaseXiKVO = kvo;
+}
+
+void TNetBaseKVO::DeclarerParametresBase() {
+  inherited::DeclarerParametresBase();
+  auto* unite = Create<TNetDonneeParametresBase>(this);
+  DeclarerNetDonneeParametresBase(unite);
+}
+
+void TNetBaseKVO::DeclarerNetDonnees() {
+  inherited::DeclarerNetDonnees();
+  TypeVersion ecriture;
+  GetVersionEcriture(ecriture);
+  if (TypeVersion::PlusAncienneQue(Version(), ecriture, 4))
+    ActiverEtatBase(TypeEtatBase::ebEnConversion);
+  else
+    DesactiverEtatBase(TypeEtatBase::ebEnConversion);
+  TBaseXiKVO* b = FBaseXiKVO;
+  FNetParametresSite = AjouterNetParametres(b ? b->FParametresSite : nullptr, "SIT");
+  FNetParametresTachesAuto = AjouterNetParametres(b ? b->FParametresTachesAuto : nullptr, "PTA");
+  FNetParametresProprietes = AjouterNetParametres(b ? b->FParametresProprietes : nullptr, "PROP");
+  FNetParametresStatistiques = AjouterNetParametres(b ? b->FParametresStatistiques : nullptr, "STAT");
+  FNetParametresVUV = AjouterNetParametres(b ? b->FParametresVUV : nullptr, "PGEP");
+  FNetParametresConfiguration = AjouterNetParametres(b ? b->FParametresConfiguration : nullptr, "PCF");
+  FNetParametresCalculateur = AjouterNetParametres(b ? b->FParametresCalculateur : nullptr, "CALC");
+  FNetParametresIdentite = AjouterNetParametres(b ? b->FParametresIdentite : nullptr, "PID");
+  FNetParametresLibelle = AjouterNetParametres(b ? b->FParametresLibelle : nullptr, "LIBL");
+  DeclarerLignes(cDerniereLigneTav + 1, cNombreLignesOrdreFichier);
+}
+
+bool TNetBaseKVO::ChoixFichierEnregistrerSous(const QString& AInitialDir, QString& ANomFichier,
+                                              bool& AAvecSuppressionFichiersResiduels) {
+  ANomFichier.clear();
+  return inherited::ChoixFichierEnregistrerSous(AInitialDir, ANomFichier, AAvecSuppressionFichiersResiduels);
+}
+
+// --- the list of open bases
+
+TNetBaseKVO* NetBaseKVODeNumero(int32_t ANumero) {
+  if (ANumero < 0) return nullptr;
+  return dynamic_cast<TNetBaseKVO*>(NetBaseDeNumero(uint32_t(ANumero)));
+}
+
+TNetBaseKVO* NetBaseKVOCourante() { return dynamic_cast<TNetBaseKVO*>(NetBaseCourante()); }
+
+bool BaseChargeeDeNumero(int32_t ANumero) {
+  TNetBaseKVO* base = NetBaseKVODeNumero(ANumero);
+  return base && base->GetBaseChargee();
+}
+
+}  // namespace kvo

@@ -1,0 +1,267 @@
+// The stored timetable base: the units it declares for a new base and for
+// the files of older versions and products, in the file order; the single
+// file; the parameter section written and read in its order.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "core/objects/BinaryFormatter.h"
+#include "core/rtl/Stream.h"
+#include "data/objects/NetBaseKVO.h"
+#include "data/stored/WinFormatterKVO.h"
+#include "tests/core/persistence/NetXiFixture.h"
+#include "tests/core/persistence/ServicesApplicationFactices.h"
+
+using namespace kvo;
+
+namespace kvotest {
+namespace {
+
+class TNetBaseKVOTest : public TNetBaseKVO {
+  KVO_CLASS_NET_BASE(TNetBaseKVOTest, TNetBaseKVO)
+
+ public:
+  using TNetBaseKVO::TNetBaseKVO;
+  bool GetBaseChargee() override { return Chargee; }
+  void FaireApresLireParametres() override {}
+  bool Chargee = false;
+
+ protected:
+  ~TNetBaseKVOTest() override = default;
+};
+
+TypeVersion V(uint32_t A, uint32_t B, uint32_t C, uint32_t D) { return Version(A, B, C, D); }
+
+// A timetable base on its database object, the application writing 16.0.3.0.
+struct TBaseKVOStockee {
+  TBaseKVOStockee()
+      : FInfo(Create<TInformationApplicationFactice>(V(16, 0, 3, 0))),
+        FEnregistrement(IInformationApplication::IID, FInfo.get()),
+        FBaseXi(Create<TBaseXiKVO>(0u)),
+        FBase(Create<TNetBaseKVOTest>(0u, FBaseXi.get(), TypeEtatsBase{}, nullptr, nullptr, nullptr,
+                                      &TNetControleBaseTest::CreateControleBase, nullptr)) {}
+  ~TBaseKVOStockee() { FBase->Free(); }
+  TBaseKVOStockee(const TBaseKVOStockee&) = delete;
+  TBaseKVOStockee& operator=(const TBaseKVOStockee&) = delete;
+
+  // The names of the units of the single file, in order.
+  QStringList Unites() const {
+    QStringList noms;
+    TNetFichier* f = FBase->NetFichier(0);
+    for (int32_t i = 0; i < f->GetNombreDonnees(); ++i) noms << f->GetNetDonnee(i)->NomDonnee();
+    return noms;
+  }
+  void Lire(TypeProduitVarnholt AProduit, const TypeVersion& AVersion) {
+    FBase->SetProduitLu(AProduit);
+    FBase->SetVersion(AVersion, true);
+  }
+
+  IPtr<TInformationApplicationFactice> FInfo;
+  TEnregistrementExtension FEnregistrement;
+  Owned<TBaseXiKVO> FBaseXi;
+  TNetBaseKVOTest* FBase;
+};
+
+const char* const cConditionnellesKVO[] = {"ETABLISSEMENTKVOAVANTTAVRIN", "LIEU", "ETABLISSEMENTVS",
+                                           "ELEVECONSEIL", "PARENTDELEVECONSEIL", "PRECISION", "INFOSPROFESSEUR",
+                                           "RELATIONALIGNEMENTMATIERE", "SERVICECLASSEPREV",
+                                           "RELATIONSERVICESCLASSEPREV", "RELATIONSERVICECLASSEPREVMATIEREMEF"};
+
+}  // namespace
+
+TEST(NetBaseKVO, ANewBaseDeclaresTheSettingsUnitThenEveryTableInFileOrder) {
+  TBaseKVOStockee b;
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
+  const QStringList unites = b.Unites();
+  ASSERT_EQ(190, unites.size());
+  EXPECT_EQ(1, b.FBase->NbNetFichiers());
+  EXPECT_EQ("PARAMBASE", unites[0]);
+  EXPECT_EQ("FICHIEREXTERNE", unites[1]);
+  EXPECT_EQ(unites.indexOf("PROFESSEUR") + 1, unites.indexOf("JOURFERIE"));
+  EXPECT_EQ("SMSENVOYE", unites.last());
+  EXPECT_TRUE(unites.contains("EXAMENSCOLAIRE"));
+  EXPECT_FALSE(unites.contains("EXAMENTAVLAIRE"));
+  for (const char* n : cConditionnellesKVO) EXPECT_FALSE(unites.contains(QString::fromLatin1(n))) << n;
+  EXPECT_FALSE(b.FBase->EtatsBase().Contient(TypeEtatBase::ebEnConversion));
+
+  // the rows' units follow the written order; their stored tables hold the base's tables
+  int32_t precedente = 0;
+  for (const TypeLigneOrdreFichier& l : OrdreFichier()) {
+    EXPECT_GT(l.Ligne, precedente);
+    precedente = l.Ligne;
+    if (TCustomNetDonnee* d = b.FBase->NetDonneeDeLigne(l.Ligne)) {
+      EXPECT_EQ(QString::fromLatin1(l.Nom), d->NomDonnee());
+    }
+  }
+  auto* professeurs = dynamic_cast<TNetXi*>(b.FBase->NetDonneeDeLigne(101));
+  ASSERT_NE(nullptr, professeurs);
+  EXPECT_EQ(b.FBaseXi->FProfesseur, professeurs->Xi());
+  EXPECT_EQ(b.FBaseXi->FJourFerie, static_cast<TNetXi*>(b.FBase->NetDonneeDeLigne(103))->Xi());
+
+  // the fourteen blocks are in the settings unit under their codes
+  ASSERT_NE(nullptr, b.FBase->NetDonneeParametresBaseTav());
+  EXPECT_EQ(14, b.FBase->NetDonneeParametresBaseTav()->Dictionnaire()->Nombre());
+  for (const char* code : OrdreSectionParametres())
+    EXPECT_NE(nullptr, b.FBase->NetDonneeParametresBaseTav()->Dictionnaire()->GetParametre(QString::fromLatin1(code)));
+  EXPECT_EQ(b.FBaseXi->FParametresCalculateur, b.FBase->FNetParametresCalculateur->ParametresBase());
+}
+
+TEST(NetBaseKVO, OlderFilesAddTheirRowsInPlaceAndConvert) {
+  TBaseKVOStockee b;
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(13, 0, 2, 0));
+  QStringList unites = b.Unites();
+  EXPECT_EQ(201, unites.size());
+  for (const char* n : cConditionnellesKVO) EXPECT_TRUE(unites.contains(QString::fromLatin1(n))) << n;
+  EXPECT_EQ(unites.indexOf("PROFESSEUR") + 1, unites.indexOf("ETABLISSEMENTKVOAVANTTAVRIN"));
+  EXPECT_EQ(unites.indexOf("MODALITE") + 1, unites.indexOf("LIEU"));
+  EXPECT_EQ(unites.indexOf("RELATIONCOURSRESSOURCE") + 1, unites.indexOf("PRECISION"));
+  EXPECT_FALSE(unites.contains("TEXTE"));
+  EXPECT_TRUE(b.FBase->EtatsBase().Contient(TypeEtatBase::ebEnConversion));
+
+  // the version changes again: every unit is declared anew for it
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
+  EXPECT_EQ(190, b.Unites().size());
+  EXPECT_FALSE(b.FBase->EtatsBase().Contient(TypeEtatBase::ebEnConversion));
+}
+
+TEST(NetBaseKVO, RowsOfTheConditionsByProductAndVersion) {
+  struct Cas {
+    TypeProduitVarnholt Produit;
+    TypeVersion Version;
+    std::vector<const char*> Presentes;
+    std::vector<const char*> Absentes;
+  };
+  using P = TypeProduitVarnholt;
+  const Cas cas[] = {
+      {P::PVH_QUIRANE, V(9, 9, 0, 0), {"TEXTE", "ENUMERATION", "LIEU"}, {"ETABLISSEMENTVS"}},
+      {P::PVH_QUIRANE, V(11, 0, 0, 0), {"TEXTE"}, {"ENUMERATION"}},
+      {P::PVH_QUIRANE, V(12, 0, 0, 0), {"ETABLISSEMENTKVOAVANTTAVRIN"}, {"TEXTE", "ENUMERATION"}},
+      {P::PVH_KVO, V(14, 0, 5, 0), {"RELATIONALIGNEMENTMATIERE", "ETABLISSEMENTVS"}, {"LIEU", "PRECISION"}},
+      {P::PVH_KVO, V(14, 0, 99, 0), {"INFOSPROFESSEUR"}, {"SERVICECLASSEPREV"}},
+      {P::PVH_TAVRIN, V(15, 0, 0, 0), {"ETABLISSEMENTKVOAVANTTAVRIN"}, {"ETABLISSEMENTVS", "TEXTE"}},
+      {P::PVH_KVO, V(16, 0, 0, 0), {}, {"ETABLISSEMENTKVOAVANTTAVRIN", "ETABLISSEMENTVS", "INFOSPROFESSEUR"}},
+  };
+  for (const Cas& c : cas) {
+    TBaseKVOStockee b;
+    b.Lire(c.Produit, c.Version);
+    const QStringList unites = b.Unites();
+    const QString version = TypeVersion::EnChaine(c.Version, false, 4);
+    for (const char* n : c.Presentes) EXPECT_TRUE(unites.contains(QString::fromLatin1(n))) << n << " " << version.toStdString();
+    for (const char* n : c.Absentes) EXPECT_FALSE(unites.contains(QString::fromLatin1(n))) << n << " " << version.toStdString();
+    EXPECT_EQ("PARAMBASE", unites.first());
+  }
+  // grade-book rows come before every other table
+  TBaseKVOStockee b;
+  b.Lire(P::PVH_QUIRANE, V(9, 9, 0, 0));
+  EXPECT_EQ((QStringList{"PARAMBASE", "TEXTE", "ENUMERATION", "FICHIEREXTERNE"}), b.Unites().mid(0, 4));
+}
+
+TEST(NetBaseKVO, EveryStoredTableLandsInTheSingleFile) {
+  TBaseKVOStockee b;
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
+  Owned<TBaseXiStockee> autre(Create<TBaseXiStockee>(0u));
+  TNetXi* civ = b.FBase->AjouterNetXi(&CreerNetXi<TNetXiArticleTest>, &TXiTest::StaticClass(), "TESTCIV", ".CIV");
+  ASSERT_NE(nullptr, civ);
+  EXPECT_EQ(1, b.FBase->NbNetFichiers());
+  EXPECT_EQ("TESTCIV", b.Unites().last());
+  EXPECT_EQ(nullptr, b.FBase->AjouterNetXi(nullptr, &TXiTest::StaticClass(), "RIEN", ".CIV"));
+}
+
+TEST(NetBaseKVO, TheDatabaseObjectMustBeATimetableOne) {
+  TInformationApplicationFactice* info = Create<TInformationApplicationFactice>(V(16, 0, 3, 0));
+  IPtr<IInformationApplication> compte(info);
+  Owned<TBaseXiTav> tav(Create<TBaseXiTav>(0u));
+  EXPECT_THROW(Create<TNetBaseKVOTest>(0u, tav.get(), TypeEtatsBase{}, nullptr, nullptr, nullptr,
+                                       &TNetControleBaseTest::CreateControleBase, nullptr),
+               EInvalidCast);
+}
+
+TEST(NetBaseKVO, TheOldNameOfTheExamsUnitIsReadAsTheNewOne) {
+  for (const TypeVersion& v : {V(13, 0, 0, 0), V(16, 0, 3, 0)}) {
+    EXPECT_EQ("EXAMENSCOLAIRE", TraduireNomNetDonneeKVO("EXAMENTAVLAIRE", v));
+    EXPECT_EQ("EXAMENSCOLAIRE", TraduireNomNetDonneeKVO("examentavlaire", v));
+  }
+  EXPECT_EQ("CIVILITE", TraduireNomNetDonneeKVO("CIVILITE", V(16, 0, 3, 0)));
+}
+
+TEST(NetBaseKVO, NoBaseOfANumber) {
+  EXPECT_EQ(nullptr, NetBaseKVODeNumero(3));
+  EXPECT_EQ(nullptr, NetBaseKVODeNumero(-1));
+  EXPECT_FALSE(BaseChargeeDeNumero(3));
+}
+
+// --- the parameter section
+
+namespace {
+
+QByteArray EcrireSection(TNetDonneeParametresBase* AUnite) {
+  Owned<TMemoryStream> flux(Create<TMemoryStream>());
+  Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
+  EcrireSectionParametres(AUnite, f.get());
+  return flux->Bytes();
+}
+
+void LireSection(TNetDonneeParametresBase* AUnite, const QByteArray& AOctets,
+                 const TypeVersion& AVersion = Version(16, 0, 3, 0)) {
+  Owned<TMemoryStream> flux(Create<TMemoryStream>());
+  flux->WriteBytes(AOctets);
+  flux->SetPosition(0);
+  Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
+  LireSectionParametres(AUnite, f.get(), AVersion);
+}
+
+}  // namespace
+
+TEST(NetBaseKVO, TheParameterSectionRunsInItsOrder) {
+  TBaseKVOStockee b;
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
+  TNetDonneeParametresBase* unite = b.FBase->NetDonneeParametresBaseTav();
+  const QByteArray octets = EcrireSection(unite);
+  EXPECT_NO_THROW(LireSection(unite, octets));
+
+  // the codes follow one another in the section order
+  QByteArray attendu;
+  for (const char* code : OrdreSectionParametres()) {
+    Owned<TMemoryStream> flux(Create<TMemoryStream>());
+    Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
+    f->WriteString(QString::fromLatin1(code));
+    attendu += flux->Bytes();
+  }
+  EXPECT_EQ(attendu, octets);
+  EXPECT_EQ(QStringList({"PROP", "GRL", "ANNEE", "SIT", "PRV", "CTCT", "PTA", "PGEP", "PCF", "STAT", "CALC", "PID",
+                         "LIBL", "RESS"}),
+            [] {
+              QStringList l;
+              for (const char* c : OrdreSectionParametres()) l << QString::fromLatin1(c);
+              return l;
+            }());
+}
+
+TEST(NetBaseKVO, ASectionOutOfStepOrCutOrTooRecentIsRefused) {
+  TBaseKVOStockee b;
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
+  TNetDonneeParametresBase* unite = b.FBase->NetDonneeParametresBaseTav();
+  const QByteArray octets = EcrireSection(unite);
+  // another block order fails at the first code
+  try {
+    Owned<TMemoryStream> flux(Create<TMemoryStream>());
+    Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
+    f->WriteString("GRL");
+    f->WriteString("PROP");
+    LireSection(unite, flux->Bytes());
+    ADD_FAILURE() << "read";
+  } catch (const EExceptionLectureFichier& e) {
+    EXPECT_EQ("Nom de paramètres de base incorrect (décalage ?)", e.Message());
+  }
+  // cut at every length
+  for (int32_t n = 0; n < octets.size(); ++n) EXPECT_THROW(LireSection(unite, octets.left(n)), EExceptionLectureFichier) << n;
+  // a file of a later version
+  EXPECT_THROW(LireSection(unite, octets, V(16, 0, 4, 0)), EExceptionLectureFichier);
+  EXPECT_THROW(LireSection(unite, octets, V(17, 0, 0, 0)), EExceptionLectureFichier);
+  EXPECT_NO_THROW(LireSection(unite, octets, V(16, 0, 3, 9)));
+  EXPECT_NO_THROW(LireSection(unite, octets, V(15, 0, 0, 0)));
+  // a unit without one of the blocks
+  EXPECT_THROW(EcrireSectionParametres(nullptr, nullptr), EExceptionEcritureFichier);
+}
+
+}  // namespace kvotest
