@@ -13,6 +13,8 @@
 #include "data/tables/TableKVO_ContrainteMatiereClasse.h"
 #include "data/tables/TableKVO_PoleDisciplinaire.h"
 #include "data/tables/TableKVO_StructurePRV.h"
+#include "data/tables/TableKVO_RelationAbsenceProf.h"
+#include "data/tables/TableKVO_RelationRemplacantMatiere.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -355,6 +357,50 @@ struct TPaireClassesPrevMEF {
       TXiRelationClassePrevMef::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
 };
 
+// Absences first (each of the teacher of its number, its own reason
+// unchecked), accompanying teachers second.
+struct TPaireAbsencesProfs {
+  using Xi = TXiRelationAbsenceProf;
+  TPaireAbsencesProfs() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    const uint32_t p = Professeur(ExtremitesB.get(), ANom);
+    TypeAbsenceRessource a = Extremites->NouvelArticle();
+    a.NumeroMotif = 1;
+    a.NumeroRessource = p;
+    if (Creer(Extremites.get(), a) != p) std::abort();
+    return p;
+  }
+  static TypeRelationAbsenceProf Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDAbsenceEtProf(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosProfsDAbsenceNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeProfNumero(B); }
+
+  Owned<TXiProfesseur> ExtremitesB{CreerProfesseurs()};
+  Owned<TXiAbsenceRessource> Extremites{TXiAbsenceRessource::CreerTableIndexee(nullptr, nullptr, ExtremitesB.get())};
+  Owned<TXiRelationAbsenceProf> Table{TXiRelationAbsenceProf::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
+// Replacing teachers first, subjects second.
+struct TPaireRemplacantsMatieres {
+  using Xi = TXiRelationRemplacantMatiere;
+  TPaireRemplacantsMatieres() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    TypeMatiere m = ExtremitesB->NouvelArticle();
+    m.Code = ANom;
+    if (Creer(ExtremitesB.get(), m) != Extremites->NumeroMax() + 1) std::abort();
+    return Professeur(Extremites.get(), ANom);
+  }
+  static TypeRelationRemplacantMatiere Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeRemplacantEtMatiere(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosMatieresDeRemplacantNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeMatiereNumero(B); }
+
+  Owned<TXiProfesseur> Extremites{CreerProfesseurs()};
+  Owned<TXiMatiere> ExtremitesB{TXiMatiere::CreerTableIndexee(nullptr, nullptr, nullptr)};
+  Owned<TXiRelationRemplacantMatiere> Table{
+      TXiRelationRemplacantMatiere::CreerTableIndexee(ExtremitesB.get(), Extremites.get())};
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -369,7 +415,8 @@ struct TTablesDePaires : ::testing::Test {
 using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireProfessionsSituations, TPairePaliersPiliers,
                                      TPaireSubstituts, TPaireClasseMatiere, TPaireClasseMEF, TPairePartiesDeClasse,
                                      TPaireDivisionsMEF, TPaireElevesGroupesVUV, TPaireProfsIncompatibles,
-                                     TPaireProfsPoles, TPaireClassesPrevMEF>;
+                                     TPaireProfsPoles, TPaireClassesPrevMEF, TPaireAbsencesProfs,
+                                     TPaireRemplacantsMatieres>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
