@@ -236,3 +236,40 @@ TEST_F(TAnnulationsCoursTest, CinquanteDeuxDatesDeModificationParRessource) {
 }
 
 }  // namespace
+
+#include "tests/data/tables/BaseXiKvoFixture.h"
+
+namespace {
+
+// In the timetable base: each table after those it names, and the kind
+// registry sends an absence cause to the absences table.
+TEST(BaseKvoAbsences, OrdreEtRegistreDesCauses) {
+  Owned<TBaseXiKvoTest> base{Create<TBaseXiKvoTest>()};
+  const auto& ordre = base->Tables();
+  const auto rang = [&](const TXiClientServeur_* t) { return std::find(ordre.begin(), ordre.end(), t) - ordre.begin(); };
+  auto* absences = base->Table<TXiAbsenceRessource>();
+  auto* annulations = base->Table<TXiAnnulationCours>();
+  EXPECT_LT(rang(base->Table<TXiMotifAbsenceRessource>()), rang(absences));
+  EXPECT_LT(rang(absences), rang(base->Table<TXiRelationAbsenceProf>()));
+  EXPECT_LT(rang(base->Table<TXiCours>()), rang(annulations));
+  EXPECT_LT(rang(absences), rang(annulations));
+  EXPECT_EQ(base->InfoParGenre()->Tables(TypeInfo<TypeGenreCauseAnnulation>()),
+            (std::vector<TXiClientServeur_*>{nullptr, nullptr, nullptr, absences}));
+  EXPECT_EQ(base->InfoParGenre()->Tables(TypeInfo<TypeGenreRessourceEx>()).at(4), base->Table<TXiSalle>());
+
+  // a course and an absence loaded as the stored tables load them
+  TypeCours c{};
+  c.Ident = base->Table<TXiCours>()->GetIdentValide();
+  const uint32_t cours = base->Table<TXiCours>()->CreerArticle(c);
+  TypeAbsenceRessource a{};
+  a.Ident = absences->GetIdentValide();
+  const uint32_t absence = absences->CreerArticle(a);
+  ASSERT_NE(cours * absence, 0u);
+  EXPECT_THROW((void)Creer(annulations, TypeAnnulationCours{0, cours, gcaAbsence, absence + 1, TypeDomaine{1}}),
+               EExceptionReferencementInvalide);
+  EXPECT_NE(Creer(annulations, TypeAnnulationCours{0, cours, gcaManuelle, absence + 1, TypeDomaine{1}}), 0u);
+  EXPECT_NE(Creer(annulations, TypeAnnulationCours{0, cours, gcaAbsence, absence, TypeDomaine{1}}), 0u);
+  EXPECT_THROW(absences->DetruireCS(absence), EExceptionReferencementArticleSurSuppression);
+}
+
+}  // namespace

@@ -11,15 +11,19 @@
 #include "data/shared/TableTav_MEFStat4VUV.h"
 #include "data/shared/TableTav_DivisionVUV.h"
 #include "data/shared/TableTav_GroupeVUV.h"
+#include "data/tables/TableKVO_AnnulationCours.h"
 #include "data/tables/TableKVO_Disponibilite.h"
 #include "data/tables/TableKVO_Eleve.h"
 #include "data/tables/TableKVO_Famille.h"
 #include "data/tables/TableKVO_JourFerie.h"
+#include "data/tables/TableKVO_ModificationRessource.h"
 #include "data/tables/TableKVO_PoleDisciplinaire.h"
 #include "data/tables/TableKVO_ProfesseurPrevisionnel.h"
 #include "data/tables/TableKVO_Publication.h"
 #include "data/tables/TableKVO_RelationCours.h"
+#include "data/tables/TableKVO_RelationAbsenceProf.h"
 #include "data/tables/TableKVO_RelationCoursRessource.h"
+#include "data/tables/TableKVO_RelationRemplacantMatiere.h"
 #include "data/tables/TableKVO_SaisiePrecision.h"
 #include "data/tables/TableKVO_StructurePRV.h"
 #include "data/tables/TableKVO_Violation.h"
@@ -132,6 +136,14 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     Ajouter(TXiPrefsOptim::CreerTableIndexee(classes, professeurs));
     auto* violations = Ajouter(TXiViolation::CreerTableIndexee(classes, contraintes, parties, professeurs, salles));
     Ajouter(TXiRelationViolationCours::CreerTableIndexee(cours, violations));
+    // absences, replacements, cancellations and modification stamps
+    auto* motifs = Ajouter(TXiMotifAbsenceRessource::CreerTableIndexee());
+    auto* absences = Ajouter(TXiAbsenceRessource::CreerTableIndexee(classes, motifs, professeurs));
+    Ajouter(TXiRelationAbsenceProf::CreerTableIndexee(absences, professeurs));
+    Ajouter(TXiRelationRemplacantMatiere::CreerTableIndexee(matieres, professeurs));
+    Ajouter(TXiAnnulationCours::CreerTableIndexee(absences, cours));
+    Ajouter(TXiModificationRessource::CreerTableIndexee(classes, eleves, groupes, parties, professeurs, responsables,
+                                                        salles));
     // teachers' subjects, levels, poles and AHE hours
     auto* poles = Ajouter(TXiPoleDisciplinaire::CreerTableIndexee(professeurs));
     Ajouter(TXiRelationProfMatiere::CreerTableIndexee(matieres, professeurs));
@@ -180,6 +192,8 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     InfoParGenre()->Definir(TypeInfo<TypeGenreFamille>(),
                             {nullptr, Table<TXiMatiere>(), Table<TXiProfesseur>(), Table<TXiGroupe>(),
                              Table<TXiClasse>(), Table<TXiSalle>(), Table<TXiCours>(), Table<TXiEleve>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreCauseAnnulation>(),
+                            {nullptr, nullptr, nullptr, Table<TXiAbsenceRessource>()});
   }
 };
 
