@@ -191,6 +191,16 @@ TEST_F(TAnnulationsCoursTest, ReferencesDesAnnulations) {
   EXPECT_THROW(R.Cours.Cours->DetruireCS(Cours[0]), EExceptionReferencementArticleSurSuppression);
   Annulations->DetruireCS(a);
   EXPECT_NO_THROW(Absences->DetruireCS(absence));
+  // an absence cause may be 0 (the reference allows it): it names no absence,
+  // and the queries reading absences pass it over instead of failing
+  const uint32_t sansAbsence = Annulation(Cours[1], gcaAbsence, 0, TypeDomaine{1});
+  ASSERT_NE(sansAbsence, 0u);
+  const TypeDomaine tout = TypeDomaine().InclureIntervalle(1, 52);
+  EXPECT_TRUE(Annulations->LAnnulationCoursNumeroEstDueAUneAbsence(sansAbsence));
+  EXPECT_TRUE(Annulations->ListeAbsencesDeGenresPourCoursAnnuleSurDomaine(Cours[1], tout, Genres({Classe})).empty());
+  EXPECT_TRUE(Annulations->NumerosArticlesPourAbsenceDuGenreNumero(tout, Classe, 0, 0).empty());
+  EXPECT_TRUE(Annulations->NumerosCoursAnnulesParAbsenceDeMotifNumero(Maladie).empty());
+  EXPECT_EQ(Annulations->DomaineAnnulationPourCauseAbsenceDeCoursNumero(Cours[1]), TypeDomaine{1});
 }
 
 TEST_F(TAnnulationsCoursTest, CinquanteDeuxDatesDeModificationParRessource) {
