@@ -159,4 +159,32 @@ TEST_F(TBaseKvoTest, PresidentsEtDivisionsVUV) {
   EXPECT_THROW(T<TXiDivisionVUV>()->DetruireCS(division), EExceptionReferencementArticleSurSuppression);
 }
 
+// A pupil in a family and a guardian's published timetable: the base's
+// registry sends each number to the table of its kind, which keeps it.
+TEST_F(TBaseKvoTest, ElevesEnFamilleEtResponsablesPublies) {
+  TypeEleve e{};
+  e.Nom = QStringLiteral("MARTIN");
+  const uint32_t eleve = Charger(T<TXiEleve>(), e);
+  TypeResponsable r{};
+  r.Nom = QStringLiteral("MARTIN");
+  const uint32_t responsable = Charger(T<TXiResponsable>(), r);
+  TypeFamille f{};
+  f.Nom = QStringLiteral("Options");
+  f.GenreFamille = TypeGenreFamille::FamEleve;
+  const uint32_t famille = Charger(T<TXiFamille>(), f);
+  const uint32_t sousFamille = Charger(T<TXiSousFamille>(), TypeSousFamille{0, QStringLiteral("Latin"), famille});
+  TypeRelationFamille m{T<TXiRelationFamille>()->GetIdentValide(), eleve + 1, famille, sousFamille,
+                        TypeGenreFamille::FamEleve};
+  EXPECT_THROW((void)T<TXiRelationFamille>()->CreerCS(m), EExceptionReferencementInvalide);
+  m.NumeroElement = eleve;
+  ASSERT_NE(T<TXiRelationFamille>()->CreerCS(m), 0u);
+  TypePublication p = T<TXiPublication>()->NouvelArticle();
+  p.Ident = T<TXiPublication>()->GetIdentValide();
+  p.GenreRessource = TypeGenreRessourceEx::greResponsable;
+  p.NumeroRessource = responsable;
+  ASSERT_NE(T<TXiPublication>()->CreerCS(p), 0u);
+  EXPECT_THROW(T<TXiEleve>()->DetruireCS(eleve), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(T<TXiResponsable>()->DetruireCS(responsable), EExceptionReferencementArticleSurSuppression);
+}
+
 }  // namespace
