@@ -59,6 +59,7 @@ TEST_F(TFamillesTest, UnNomParGenreEtUnNomDeSousFamilleParFamille) {
   ASSERT_NE(profs, 0u);
   ASSERT_NE(salles, 0u);  // same name, another kind
   EXPECT_EQ(Famille(FamProfesseur, "Sciences"), 0u);
+  EXPECT_EQ(Famille(FamProfesseur, "SCIENCES"), 0u);  // names compare without case
   EXPECT_EQ(Familles->NumeroArticleDeGenreEtNom(FamSalle, "Sciences"), salles);
   EXPECT_EQ(Familles->NumeroArticleDeGenreEtNom(FamProfesseur, "Sciences"), profs);
   EXPECT_EQ(Familles->NumeroArticleDeGenreEtNom(FamClasse, "Sciences"), 0u);
