@@ -4,6 +4,7 @@
 #include "data/ModulesData.h"
 
 #include "data/objects/BaseXiKVO.h"
+#include "data/objects/ResultatOperationTableau.h"
 #include "data/stored/WinFormatterKVO.h"
 
 namespace kvo {
@@ -12,6 +13,7 @@ std::span<const TModule> ModulesData() {
   static const TModule modules[] = {
       {"WinFormatterKVO", &InitialiserModule_WinFormatterKVO, nullptr},
       {"BaseXiKVO", &InitialiserModule_BaseXiKVO, &FinaliserModule_BaseXiKVO},
+      {"ResultatOperationTableau", &InitialiserModule_ResultatOperationTableau, nullptr},
   };
   return modules;
 }
