@@ -23,7 +23,7 @@ const TBaseXiKVO::TLigneParametresKVO cParametres[] = {
 };
 
 const TBaseXiKVO::TLigneTableKVO cTables[] = {
-    {"FJourFerie", "", [](T& b) -> TXiClientServeur_* { return b.FJourFerie = provisoire::TXiJourFerie::CreerTableIndexee(); }},
+    {"FJourFerie", "", [](T& b) -> TXiClientServeur_* { return b.FJourFerie = TXiJourFerie::CreerTableIndexee(); }},
     {"FModalite", "b.FModaliteVUV", [](T& b) -> TXiClientServeur_* { return b.FModalite = TXiModalite::CreerTableIndexee(b.FModaliteVUV); }},
     {"FResponsablesEleveVUV", "b.FLienParente, b.FResponsableVUV", [](T& b) -> TXiClientServeur_* { return b.FResponsablesEleveVUV = TXiResponsablesEleveVUV::CreerTableIndexee(b.FLienParente, b.FResponsableVUV); }},
     {"FEleveVUV", "b.FDivisionVUV, b.FMEFGEP, b.FMotifDeSortie, b.FPays, b.FProvenance, b.FRegimeEleve, b.FRegimeSortie, b.FResponsablesEleveVUV, b.FStatutEleve, b.FVille", [](T& b) -> TXiClientServeur_* { return b.FEleveVUV = TXiEleveVUV::CreerTableIndexee(b.FDivisionVUV, b.FMEFGEP, b.FMotifDeSortie, b.FPays, b.FProvenance, b.FRegimeEleve, b.FRegimeSortie, b.FResponsablesEleveVUV, b.FStatutEleve, b.FVille); }},
@@ -54,9 +54,9 @@ const TBaseXiKVO::TLigneTableKVO cTables[] = {
     {"FRelationMatiereMEF", "b.FDiscipline, b.FMatiere, b.FMEF, b.FPonderation, b.FParametresPrevisionnel", [](T& b) -> TXiClientServeur_* { return b.FRelationMatiereMEF = TXiRelationMatiereMEF::CreerTableIndexee(b.FDiscipline, b.FMatiere, b.FMEF, b.FPonderation, b.FParametresPrevisionnel); }},
     {"FRelationStructureMatiereMEF", "b.FRelationMatiereMEF, b.FStructurePRV", [](T& b) -> TXiClientServeur_* { return b.FRelationStructureMatiereMEF = TXiRelationStructureMatiereMEF::CreerTableIndexee(b.FRelationMatiereMEF, b.FStructurePRV); }},
     {"FRelationRelationsMatiereMEF", "b.FRelationMatiereMEF", [](T& b) -> TXiClientServeur_* { return b.FRelationRelationsMatiereMEF = TXiRelationRelationsMatiereMEF::CreerTableIndexee(b.FRelationMatiereMEF); }},
-    {"FFamille", "", [](T& b) -> TXiClientServeur_* { return b.FFamille = provisoire::TXiFamille::CreerTableIndexee(); }},
-    {"FSousFamille", "b.FFamille", [](T& b) -> TXiClientServeur_* { return b.FSousFamille = provisoire::TXiSousFamille::CreerTableIndexee(); }},
-    {"FRelationFamille", "b.FClasse, nullptr, b.FEleve, b.FFamille, b.FGroupe, b.FMatiere, b.FProfesseur, b.FSalle, b.FSousFamille", [](T& b) -> TXiClientServeur_* { return b.FRelationFamille = provisoire::TXiRelationFamille::CreerTableIndexee(); }},
+    {"FFamille", "", [](T& b) -> TXiClientServeur_* { return b.FFamille = TXiFamille::CreerTableIndexee(); }},
+    {"FSousFamille", "b.FFamille", [](T& b) -> TXiClientServeur_* { return b.FSousFamille = TXiSousFamille::CreerTableIndexee(b.FFamille); }},
+    {"FRelationFamille", "b.FClasse, nullptr, b.FEleve, b.FFamille, b.FGroupe, b.FMatiere, b.FProfesseur, b.FSalle, b.FSousFamille", [](T& b) -> TXiClientServeur_* { return b.FRelationFamille = TXiRelationFamille::CreerTableIndexee(b.FClasse, nullptr, b.FEleve, b.FFamille, b.FGroupe, b.FMatiere, b.FProfesseur, b.FSalle, b.FSousFamille); }},
     {"FPeriodeNotation", "", [](T& b) -> TXiClientServeur_* { return b.FPeriodeNotation = provisoire::TXiPeriodeNotation::CreerTableIndexee(); }},
     {"FSessionConseil", "b.FPeriodeNotation, b.FParametresGrille, b.FParametresAnnee", [](T& b) -> TXiClientServeur_* { return b.FSessionConseil = provisoire::TXiSessionConseil::CreerTableIndexee(); }},
     {"FPresidentConseil", "b.FCivilite, b.FCoordonnees", [](T& b) -> TXiClientServeur_* { return b.FPresidentConseil = TXiPresidentConseil::CreerTableIndexee(b.FCivilite, b.FCoordonnees); }},
@@ -105,9 +105,9 @@ const TBaseXiKVO::TLigneTableKVO cTables[] = {
     {"FPoleDisciplinaire", "b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FPoleDisciplinaire = TXiPoleDisciplinaire::CreerTableIndexee(b.FProfesseur); }},
     {"FRelationProfPoleDisciplinaire", "b.FPoleDisciplinaire, b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FRelationProfPoleDisciplinaire = TXiRelationProfPoleDisciplinaire::CreerTableIndexee(b.FPoleDisciplinaire, b.FProfesseur); }},
     {"FRelationStructureServiceClassePrev", "b.FServicePrevisionnel, b.FStructureClassePrev", [](T& b) -> TXiClientServeur_* { return b.FRelationStructureServiceClassePrev = TXiRelationStructureServiceClassePrev::CreerTableIndexee(b.FServicePrevisionnel, b.FStructureClassePrev); }},
-    {"FPublication", "b.FCalendrier, b.FClasse, b.FEleve, b.FGroupe, b.FPartieDeClasse, b.FProfesseur, b.FResponsable, b.FSalle", [](T& b) -> TXiClientServeur_* { return b.FPublication = provisoire::TXiPublication::CreerTableIndexee(); }},
+    {"FPublication", "b.FCalendrier, b.FClasse, b.FEleve, b.FGroupe, b.FPartieDeClasse, b.FProfesseur, b.FResponsable, b.FSalle", [](T& b) -> TXiClientServeur_* { return b.FPublication = TXiPublication::CreerTableIndexee(b.FCalendrier, b.FClasse, b.FEleve, b.FGroupe, b.FPartieDeClasse, b.FProfesseur, b.FResponsable, b.FSalle); }},
     {"FModificationRessource", "b.FClasse, b.FEleve, b.FGroupe, b.FPartieDeClasse, b.FProfesseur, b.FResponsable, b.FSalle", [](T& b) -> TXiClientServeur_* { return b.FModificationRessource = provisoire::TXiModificationRessource::CreerTableIndexee(); }},
-    {"FSaisiePrecision", "b.FAlternance, b.FMatiere, b.FPartition, b.FPonderation, b.FRelationCoursRessource", [](T& b) -> TXiClientServeur_* { return b.FSaisiePrecision = provisoire::TXiSaisiePrecision::CreerTableIndexee(); }},
+    {"FSaisiePrecision", "b.FAlternance, b.FMatiere, b.FPartition, b.FPonderation, b.FRelationCoursRessource", [](T& b) -> TXiClientServeur_* { return b.FSaisiePrecision = TXiSaisiePrecision::CreerTableIndexee(b.FAlternance, b.FMatiere, b.FPartition, b.FPonderation, b.FRelationCoursRessource); }},
     {"FPrefsOptim", "b.FClasse, b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FPrefsOptim = TXiPrefsOptim::CreerTableIndexee(b.FClasse, b.FProfesseur); }},
     {"FRelationAbsenceProf", "b.FAbsenceRessource, b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FRelationAbsenceProf = provisoire::TXiRelationAbsenceProf::CreerTableIndexee(); }},
 };

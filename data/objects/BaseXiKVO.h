@@ -30,11 +30,14 @@
 #include "data/tables/TableKVO_ServiceVUV.h"
 #include "data/tables/TableKVO_StructurePRV.h"
 #include "data/tables/TableKVO_Violation.h"
+#include "data/tables/TableKVO_Famille.h"
+#include "data/tables/TableKVO_JourFerie.h"
+#include "data/tables/TableKVO_Publication.h"
+#include "data/tables/TableKVO_SaisiePrecision.h"
 
 namespace kvo {
 
 using provisoire::TypeGenreCauseAnnulation;
-using provisoire::TypeGenreFamille;
 using provisoire::TypeGenreParticipantConseil;
 using provisoire::TypeGenreRencontre;
 
@@ -81,7 +84,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TParametresLibelle* FParametresLibelle = nullptr;
 
   // Timetable tables (owned by the base's list), in creation order.
-  provisoire::TXiJourFerie* FJourFerie = nullptr;
+  TXiJourFerie* FJourFerie = nullptr;
   TXiModalite* FModalite = nullptr;
   TXiResponsablesEleveVUV* FResponsablesEleveVUV = nullptr;
   TXiEleveVUV* FEleveVUV = nullptr;
@@ -112,9 +115,9 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiRelationMatiereMEF* FRelationMatiereMEF = nullptr;
   TXiRelationStructureMatiereMEF* FRelationStructureMatiereMEF = nullptr;
   TXiRelationRelationsMatiereMEF* FRelationRelationsMatiereMEF = nullptr;
-  provisoire::TXiFamille* FFamille = nullptr;
-  provisoire::TXiSousFamille* FSousFamille = nullptr;
-  provisoire::TXiRelationFamille* FRelationFamille = nullptr;
+  TXiFamille* FFamille = nullptr;
+  TXiSousFamille* FSousFamille = nullptr;
+  TXiRelationFamille* FRelationFamille = nullptr;
   provisoire::TXiPeriodeNotation* FPeriodeNotation = nullptr;
   provisoire::TXiSessionConseil* FSessionConseil = nullptr;
   TXiPresidentConseil* FPresidentConseil = nullptr;
@@ -163,9 +166,9 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiPoleDisciplinaire* FPoleDisciplinaire = nullptr;
   TXiRelationProfPoleDisciplinaire* FRelationProfPoleDisciplinaire = nullptr;
   TXiRelationStructureServiceClassePrev* FRelationStructureServiceClassePrev = nullptr;
-  provisoire::TXiPublication* FPublication = nullptr;
+  TXiPublication* FPublication = nullptr;
   provisoire::TXiModificationRessource* FModificationRessource = nullptr;
-  provisoire::TXiSaisiePrecision* FSaisiePrecision = nullptr;
+  TXiSaisiePrecision* FSaisiePrecision = nullptr;
   TXiPrefsOptim* FPrefsOptim = nullptr;
   provisoire::TXiRelationAbsenceProf* FRelationAbsenceProf = nullptr;
 

@@ -42,12 +42,8 @@ class TXiProvisoire : public TXiClientServeur<TypeArticleProvisoire> {
     ~Nom() override = default;                          \
   };
 
-KVO_TABLE_PROVISOIRE(TXiJourFerie)
 KVO_TABLE_PROVISOIRE(TXiMotifAbsenceRessource)
 KVO_TABLE_PROVISOIRE(TXiAbsenceRessource)
-KVO_TABLE_PROVISOIRE(TXiFamille)
-KVO_TABLE_PROVISOIRE(TXiSousFamille)
-KVO_TABLE_PROVISOIRE(TXiRelationFamille)
 KVO_TABLE_PROVISOIRE(TXiPeriodeNotation)
 KVO_TABLE_PROVISOIRE(TXiSessionConseil)
 KVO_TABLE_PROVISOIRE(TXiHoraireSession)
@@ -64,9 +60,7 @@ KVO_TABLE_PROVISOIRE(TXiRelationRencontreResponsable)
 KVO_TABLE_PROVISOIRE(TXiRelationSessionRencontreProfSalle)
 KVO_TABLE_PROVISOIRE(TXiDisponibiliteRencontre)
 KVO_TABLE_PROVISOIRE(TXiRelationRemplacantMatiere)
-KVO_TABLE_PROVISOIRE(TXiPublication)
 KVO_TABLE_PROVISOIRE(TXiModificationRessource)
-KVO_TABLE_PROVISOIRE(TXiSaisiePrecision)
 KVO_TABLE_PROVISOIRE(TXiRelationAbsenceProf)
 
 #undef KVO_TABLE_PROVISOIRE
@@ -205,8 +199,6 @@ KVO_REQUETES_PROVISOIRES(TRequetesVisuKVOMessage, TRequetesVisuProvisoires)
 #undef KVO_REQUETES_PROVISOIRES
 
 // Kinds whose own units do not exist yet.
-KVO_ENUM(TypeGenreFamille, uint8_t, FamAucun, FamMatiere, FamProfesseur, FamGroupe, FamClasse, FamSalle, FamCours,
-         FamEleve)
 KVO_ENUM(TypeGenreRencontre, uint8_t, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
 KVO_ENUM(TypeGenreParticipantConseil, uint8_t, pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre)
 KVO_ENUM(TypeGenreCauseAnnulation, uint8_t, gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence)

@@ -139,7 +139,7 @@ TEST(BaseXiTav, KindRegistryOfTheSharedObject) {
   EXPECT_EQ(base->FInspecteurPedagogique, base->TableDuGenre(GIM_IPR));
   EXPECT_EQ(nullptr, base->TableDuGenre(GIM_Eleve));
   // an enumeration never declared
-  EXPECT_EQ(nullptr, base->TableDuGenre(provisoire::TypeGenreFamille::FamEleve));
+  EXPECT_EQ(nullptr, base->TableDuGenre(TypeGenreFamille::FamEleve));
   EXPECT_EQ(nullptr, base->TableDuGenre(TypeGenreRessource::Salle));
 }
 
