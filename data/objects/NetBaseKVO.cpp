@@ -283,7 +283,10 @@ void LireSectionParametres(TNetDonneeParametresBase* AUnite, IFormatter* AFormat
 
 // --- stand-ins
 
-void TNetXiProvisoire::RemplirInfosArticle(TypeInfosArticle& AInfos) { AInfos.TailleNetArticle = 4; }
+void TNetXiProvisoire::RemplirInfosArticle(TypeInfosArticle& AInfos) {
+  AInfos.TailleNetArticle = 4;
+  AInfos.GestionCanaryArticle = true;   // every article is written behind its marker
+}
 
 void TNetXiProvisoire::SerialiserArticle_(const void* AXiArticle, QByteArray& ANetArticle, IPtr<IErreur>& AErreur,
                                           uint32_t, bool) {

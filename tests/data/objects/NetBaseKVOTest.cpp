@@ -9,6 +9,7 @@
 #include "core/rtl/Stream.h"
 #include "data/objects/NetBaseKVO.h"
 #include "data/stored/WinFormatterKVO.h"
+#include "tests/core/persistence/BaseTestFixture.h"
 #include "tests/core/persistence/NetXiFixture.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
 
@@ -154,6 +155,46 @@ TEST(NetBaseKVO, RowsOfTheConditionsByProductAndVersion) {
   TBaseKVOStockee b;
   b.Lire(P::PVH_QUIRANE, V(9, 9, 0, 0));
   EXPECT_EQ((QStringList{"PARAMBASE", "TEXTE", "ENUMERATION", "FICHIEREXTERNE"}), b.Unites().mid(0, 4));
+}
+
+TEST(NetBaseKVO, ANewBaseWrittenAndReadBackKeepsItsArticles) {
+  QTemporaryDir dossier;
+  const QString nom = dossier.filePath(QStringLiteral("ecole.ctl"));
+  auto idents = [](TXiClientServeur_* ATable) {
+    std::vector<uint32_t> v;
+    for (uint32_t n : ATable->ListeArticlesParIdent()) v.push_back(ATable->NumeroEnIdent(n));
+    return v;
+  };
+  {
+    TBaseKVOStockee b;
+    b.FBase->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(Create<TListeFormatterBaseTest>()));
+    b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
+    b.FBase->SetNomBase(nom);
+    for (uint32_t ident : {3u, 8u}) {
+      provisoire::TypeArticleProvisoire a{ident};
+      EXPECT_NE(0u, b.FBaseXi->FRencontre->CreerArticle(a));
+    }
+    TNetFichier* f = b.FBase->NetFichier(0);
+    ASSERT_EQ(nullptr, f->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture).get());
+    IPtr<IErreur> erreur;
+    f->Ecrire(nullptr, nullptr, erreur, false);
+    EXPECT_EQ(nullptr, erreur.get());
+    f->FermerFichier();
+  }
+  TBaseKVOStockee c;
+  c.FBase->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(Create<TListeFormatterBaseTest>()));
+  IPtr<IErreur> erreur;
+  try {
+    erreur = c.FBase->LireBaseDepuisFichiers(nom, {}, nullptr, 0, 0, nullptr);
+  } catch (EResultat& e) {
+    std::string texte;
+    if (IPtr<IResultat> r = e.GetResultat())
+      for (const IPtr<IResultat>& d : r->Descendants()) texte += d->GetStrMessage().toStdString() + " / ";
+    FAIL() << texte;
+  }
+  EXPECT_EQ(nullptr, erreur.get()) << (erreur ? erreur->GetStrMessage().toStdString() : std::string());
+  EXPECT_EQ((std::vector<uint32_t>{3, 8}), idents(c.FBaseXi->FRencontre));
+  EXPECT_EQ(190, c.Unites().size());
 }
 
 TEST(NetBaseKVO, EveryStoredTableLandsInTheSingleFile) {
