@@ -396,7 +396,11 @@ TBaseXiKVO* BaseXiDeNumero(int32_t ANumero) {
 }
 
 void TMajGlobalesTablesXiKVO::MettreAJourGlobales(uint32_t ARang, TBaseXi* ABaseXi) {
-  if (ARang >= cNombreBasesXiKVO) throw ERangeError(MessageRtl(TMessageRtl::VerificationEtendue));
+  if (ARang >= cNombreBasesXiKVO) {
+    // Clearing has nothing to clear there, and must not stop the list from freeing that base.
+    if (!ABaseXi) return;
+    throw ERangeError(MessageRtl(TMessageRtl::VerificationEtendue));
+  }
   inherited::MettreAJourGlobales(ARang, ABaseXi);
 }
 

@@ -230,7 +230,8 @@ inline TBaseXiKVO* BaseXiCourante() {
 TBaseXiKVO* BaseXiDeNumero(int32_t ANumero);
 
 // Keeps GBasesXiKVO in step with the list of open bases; a base number
-// beyond the registry raises ERangeError before anything is written.
+// beyond the registry raises ERangeError before anything is written (its
+// clearing does nothing).
 class TMajGlobalesTablesXiKVO : public TMajGlobalesTablesXi {
   KVO_CLASS(TMajGlobalesTablesXiKVO, TMajGlobalesTablesXi)
 

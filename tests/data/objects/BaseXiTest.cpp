@@ -305,6 +305,7 @@ TEST(BaseXiCourante, FollowsTheListOfOpenBasesAndTheCurrentNumber) {
 
   // a number beyond the registry: refused, nothing written
   EXPECT_THROW(maj->MettreAJourGlobales(4, base.get()), ERangeError);
+  EXPECT_NO_THROW(maj->MettreAJourGlobales(4, nullptr));
   for (int32_t n : {0, 1, 3}) EXPECT_EQ(nullptr, BaseXiDeNumero(n));
   for (int32_t n : {-1, 4}) EXPECT_THROW(BaseXiDeNumero(n), ERangeError);
   SetRangBaseCourante(7);
