@@ -1,0 +1,59 @@
+#include "data/stored/NetParametresBaseTavrin.h"
+
+#include "core/rtl/Strings.h"
+
+namespace kvo {
+
+TNetParametresBaseTavrin::TNetParametresBaseTavrin(TNetBase* ANetBase, QString ANom, TParametresBase* AParametresBase)
+    : TNetParametresBase(ANetBase, std::move(ANom), AParametresBase),
+      FBaseXiTav(ANetBase ? ANetBase->BaseXi() : nullptr) {}
+
+void TNetParametresBaseTavrin::Lire(IFormatter* AFormatter) {
+  QString nom;
+  int32_t lu = -1;
+  try {
+    lu = AFormatter->ReadString(nom);
+  } catch (const EStreamError&) {
+    lu = -1;
+  }
+  if (lu >= 0 && FNetBase && FNetBase->ProduitLu() == TypeProduitVarnholt::PVH_QUIRANE &&
+      TypeVersion::PlusAncienneQueTableau(FNetBase->VersionLue(), {12, 0, 0, 0}) && nom == QStringLiteral("TPS"))
+    nom = QStringLiteral("ANNEE");
+  if (lu < 0 || !SameText(nom, FNom))
+    throw EExceptionLectureFichier(QStringLiteral("Nom de paramètres de base incorrect (décalage ?)"));
+}
+
+namespace {
+
+template <class F>
+void LireOuErreur(F&& ALire) {
+  int32_t lu = -1;
+  try {
+    lu = ALire();
+  } catch (const EStreamError&) {
+    lu = -1;
+  }
+  if (lu < 0) throw EExceptionLectureFichier();
+}
+
+}  // namespace
+
+uint32_t TNetParametresBaseTavrin::LireCardinal(IFormatter* AFormatter) {
+  uint32_t v = 0;
+  LireOuErreur([&] { return AFormatter->ReadCardinal(v); });
+  return v;
+}
+
+bool TNetParametresBaseTavrin::LireBooleen(IFormatter* AFormatter) {
+  bool v = false;
+  LireOuErreur([&] { return AFormatter->ReadBool(v); });
+  return v;
+}
+
+double TNetParametresBaseTavrin::LireDouble(IFormatter* AFormatter) {
+  double v = 0;
+  LireOuErreur([&] { return AFormatter->ReadDouble(v); });
+  return v;
+}
+
+}  // namespace kvo

@@ -1,0 +1,35 @@
+#pragma once
+// The stored side of the shared settings blocks (grid, school year,
+// forecast, contact, resources): the block's code is read as in every
+// stored block, except that a grade-book file older than 12.0.0.0 names the
+// school-year block "TPS", which is taken as "ANNEE".
+#include "core/persistence/NetParametresBase.h"
+#include "core/tables/BaseXi.h"
+
+namespace kvo {
+
+class TNetParametresBaseTavrin : public TNetParametresBase {
+  KVO_CLASS(TNetParametresBaseTavrin, TNetParametresBase)
+
+ public:
+  TNetParametresBaseTavrin(TNetBase* ANetBase, QString ANom, TParametresBase* AParametresBase);
+
+  // The code, compared ignoring case; another raises EExceptionLectureFichier
+  // "Nom de paramètres de base incorrect (décalage ?)".
+  void Lire(IFormatter* AFormatter) override;
+
+  // The shared database object of the base; nil without a base.
+  TBaseXi* BaseXiTav() const { return FBaseXiTav; }
+
+ protected:
+  ~TNetParametresBaseTavrin() override = default;
+
+  // One value of the block; EExceptionLectureFichier when the bytes run out.
+  static uint32_t LireCardinal(IFormatter* AFormatter);
+  static bool LireBooleen(IFormatter* AFormatter);
+  static double LireDouble(IFormatter* AFormatter);
+
+  TBaseXi* FBaseXiTav;  // not owned
+};
+
+}  // namespace kvo
