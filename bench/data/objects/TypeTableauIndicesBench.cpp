@@ -1,6 +1,6 @@
 // The light arrays of article numbers as queries fill them: 10,000 values
-// added one by one at their sorted place, and two sorted arrays of 10,000
-// values merged (linear, under a millisecond).
+// added one by one at their sorted place (ascending and shuffled), and two
+// sorted arrays of 10,000 values merged (linear, under a millisecond).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,15 +15,17 @@ namespace {
 
 constexpr uint32_t cValeurs = 10000;
 
-std::vector<uint32_t> ValeursMelangees() {
+// Argument 0: ascending (numbers met in index order, the usual case, each
+// value goes at the end); 1: shuffled (each insertion shifts half the array).
+std::vector<uint32_t> Valeurs(bool AMelangees) {
   std::vector<uint32_t> v(cValeurs);
   for (uint32_t i = 0; i < cValeurs; ++i) v[i] = i * 3 + 1;
-  std::shuffle(v.begin(), v.end(), std::mt19937(42));
+  if (AMelangees) std::shuffle(v.begin(), v.end(), std::mt19937(42));
   return v;
 }
 
 void BM_AjouterIndiceTrieUnique(benchmark::State& AEtat) {
-  const std::vector<uint32_t> valeurs = ValeursMelangees();
+  const std::vector<uint32_t> valeurs = Valeurs(AEtat.range(0) != 0);
   for (auto _ : AEtat) {
     TypeTableauIndices t;
     for (uint32_t v : valeurs) AjouterIndiceTrieUnique(v, t);
@@ -31,7 +33,7 @@ void BM_AjouterIndiceTrieUnique(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * cValeurs);
 }
-BENCHMARK(BM_AjouterIndiceTrieUnique)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AjouterIndiceTrieUnique)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FusionnerTableauxIndicesTries(benchmark::State& AEtat) {
   // Interleaved values with a third in common: every step of the merge works.
