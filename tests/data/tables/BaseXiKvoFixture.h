@@ -12,9 +12,15 @@
 #include "data/shared/TableTav_DivisionVUV.h"
 #include "data/shared/TableTav_GroupeVUV.h"
 #include "data/tables/TableKVO_AnnulationCours.h"
+#include "data/tables/TableKVO_AutreParticipantConseil.h"
+#include "data/tables/TableKVO_ConvocationConseil.h"
+#include "data/tables/TableKVO_CoursGenantSession.h"
 #include "data/tables/TableKVO_Disponibilite.h"
 #include "data/tables/TableKVO_Eleve.h"
 #include "data/tables/TableKVO_Famille.h"
+#include "data/tables/TableKVO_HoraireSession.h"
+#include "data/tables/TableKVO_IndisponibiliteConseil.h"
+#include "data/tables/TableKVO_IndisponibiliteParticipantConseil.h"
 #include "data/tables/TableKVO_JourFerie.h"
 #include "data/tables/TableKVO_ModificationRessource.h"
 #include "data/tables/TableKVO_PoleDisciplinaire.h"
@@ -27,6 +33,7 @@
 #include "data/tables/TableKVO_SaisiePrecision.h"
 #include "data/tables/TableKVO_StructurePRV.h"
 #include "data/tables/TableKVO_Violation.h"
+#include "data/tables/Type_GenreParticipantConseil.h"
 #include "data/params/ParametresAnnee.h"
 #include "tests/data/shared/BaseXiTavFixture.h"
 
@@ -64,6 +71,7 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     auto* divisionsVUV = Ajouter(TXiDivisionVUV::CreerTableIndexee(contrats, professeursVUV, etablissementsBase));
     auto* groupesVUV = Ajouter(TXiGroupeVUV::CreerTableIndexee(contrats, etablissementsBase));
     auto* presidents = Ajouter(TXiPresidentConseil::CreerTableIndexee(Table<TXiCivilite>(), Table<TXiCoordonnees>()));
+    Ajouter(TXiAutreParticipantConseil::CreerTableIndexee(Table<TXiCivilite>(), Table<TXiCoordonnees>()));
     auto* niveaux = Table<TXiNiveau>();
     auto* matieres = Table<TXiMatiere>();
     auto* professeurs = Table<TXiProfesseur>();
@@ -174,6 +182,17 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
                                               salles));
     Ajouter(TXiSaisiePrecision::CreerTableIndexee(alternances, matieres, partitions, ponderations,
                                                   Table<TXiRelationCoursRessource>()));
+    // council sessions, councils, their convocations and unavailabilities
+    auto* autresParticipants = Table<TXiAutreParticipantConseil>();
+    auto* periodes = Ajouter(TXiPeriodeNotation::CreerTableIndexee());
+    auto* sessions = Ajouter(TXiSessionConseil::CreerTableIndexee(periodes, FParametresGrille, FParametresAnnee));
+    auto* conseils = Ajouter(TXiConseilDeClasse::CreerTableIndexee(cours, sessions));
+    Ajouter(TXiCoursGenantSession::CreerTableIndexee(cours, sessions));
+    Ajouter(TXiHoraireSession::CreerTableIndexee(sessions));
+    Ajouter(TXiConvocationConseil::CreerTableIndexee(autresParticipants, conseils, eleves, responsables));
+    Ajouter(TXiIndisponibiliteConseil::CreerTableIndexee(conseils));
+    Ajouter(TXiIndisponibiliteParticipantConseil::CreerTableIndexee(autresParticipants, eleves, presidents, professeurs,
+                                                                     responsables, sessions));
   }
 
   void InstancierInfoParGenre() override {
@@ -194,6 +213,9 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
                              Table<TXiClasse>(), Table<TXiSalle>(), Table<TXiCours>(), Table<TXiEleve>()});
     InfoParGenre()->Definir(TypeInfo<TypeGenreCauseAnnulation>(),
                             {nullptr, nullptr, nullptr, Table<TXiAbsenceRessource>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreParticipantConseil>(),
+                            {Table<TXiProfesseur>(), Table<TXiPresidentConseil>(), Table<TXiEleve>(),
+                             Table<TXiResponsable>(), Table<TXiAutreParticipantConseil>()});
   }
 };
 

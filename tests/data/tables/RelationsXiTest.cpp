@@ -15,6 +15,7 @@
 #include "data/tables/TableKVO_StructurePRV.h"
 #include "data/tables/TableKVO_RelationAbsenceProf.h"
 #include "data/tables/TableKVO_RelationRemplacantMatiere.h"
+#include "data/tables/TableKVO_CoursGenantSession.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -401,6 +402,39 @@ struct TPaireRemplacantsMatieres {
       TXiRelationRemplacantMatiere::CreerTableIndexee(ExtremitesB.get(), Extremites.get())};
 };
 
+// Council sessions and the courses in their way; each session needs its
+// grading period.
+struct TPaireCoursGenantSession {
+  using Xi = TXiCoursGenantSession;
+  TPaireCoursGenantSession() {
+    Extremites->InitialiserReferencement();
+    Table->InitialiserReferencement();
+    TypePeriodeNotation p{};
+    p.Libelle = QStringLiteral("Trimestre 1");
+    Periode = Creer(Periodes.get(), p);
+  }
+  uint32_t Extremite(const QString& ANom) {
+    if (Cours.NouveauCours() != Extremites->NumeroMax() + 1) std::abort();
+    TypeSessionConseil s = Extremites->NouvelArticle();
+    s.Libelle = ANom;
+    s.NumeroPeriodeNotation = Periode;
+    return Creer(Extremites.get(), s);
+  }
+  static TypeCoursGenantSession Paire(uint32_t A, uint32_t B) {
+    return {0, A, B, TypePrioriteCoursGenant::pcgNonObligatoire};
+  }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeSessionEtCours(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosCoursDeSessionNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeCoursNumero(B); }
+
+  TTablesCours Cours;
+  TXiCours* ExtremitesB = Cours.Cours.get();
+  Owned<TXiPeriodeNotation> Periodes{TXiPeriodeNotation::CreerTableIndexee()};
+  Owned<TXiSessionConseil> Extremites{TXiSessionConseil::CreerTableIndexee(Periodes.get(), nullptr, nullptr)};
+  Owned<TXiCoursGenantSession> Table{TXiCoursGenantSession::CreerTableIndexee(ExtremitesB, Extremites.get())};
+  uint32_t Periode = 0;
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -416,7 +450,7 @@ using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireProfessi
                                      TPaireSubstituts, TPaireClasseMatiere, TPaireClasseMEF, TPairePartiesDeClasse,
                                      TPaireDivisionsMEF, TPaireElevesGroupesVUV, TPaireProfsIncompatibles,
                                      TPaireProfsPoles, TPaireClassesPrevMEF, TPaireAbsencesProfs,
-                                     TPaireRemplacantsMatieres>;
+                                     TPaireRemplacantsMatieres, TPaireCoursGenantSession>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
