@@ -147,14 +147,13 @@ int32_t ComparerParCollation(const void* A, const void* B, int32_t ACapacite) {
 
 }  // namespace
 
-int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapacite) {
-  // A wide short string: a 16-bit length, then the UTF-16 units.
-  uint16_t la, lb;
-  std::memcpy(&la, A, 2);
-  std::memcpy(&lb, B, 2);
-  if (la > ACapacite || lb > ACapacite) return ComparerParCollation(A, B, ACapacite);
-  const char16_t* ca = reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2);
-  const char16_t* cb = reinterpret_cast<const char16_t*>(static_cast<const char*>(B) + 2);
+namespace {
+
+// The comparison of two runs of UTF-16 units as the French collation
+// ignoring case does: plain letters, digits and blanks, with or without Latin
+// accents, are decided here; anything else through ACollation.
+template <class F>
+int32_t ComparerUnitesRapide(const char16_t* ca, int la, const char16_t* cb, int lb, F&& ACollation) {
   // The same characters are equal in any collation (an index search ends on
   // its own key, a sort meets the same name again and again).
   if (la == lb && std::memcmp(ca, cb, std::size_t(la) * 2) == 0) return 0;
@@ -165,12 +164,11 @@ int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapa
   // combine with them.
   for (int i = 0; i < n; ++i) {
     const uint8_t ka = ClePrimaire(ca[i]), kb = ClePrimaire(cb[i]);
-    if (!ka || !kb) return ComparerParCollation(A, B, ACapacite);
+    if (!ka || !kb) return ACollation();
     accent |= ((ka | kb) & 0x80) != 0;
     const uint8_t pa = ka & 0x7F, pb = kb & 0x7F;
     if (pa != pb) {
-      if ((i + 1 < la && !ClePrimaire(ca[i + 1])) || (i + 1 < lb && !ClePrimaire(cb[i + 1])))
-        return ComparerParCollation(A, B, ACapacite);
+      if ((i + 1 < la && !ClePrimaire(ca[i + 1])) || (i + 1 < lb && !ClePrimaire(cb[i + 1]))) return ACollation();
       return pa < pb ? -1 : 1;
     }
   }
@@ -178,19 +176,16 @@ int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapa
     const char16_t* reste = la > lb ? ca : cb;
     const int fin = std::max(la, lb);
     for (int i = n; i < fin; ++i)
-      if (!ClePrimaire(reste[i])) return ComparerParCollation(A, B, ACapacite);
+      if (!ClePrimaire(reste[i])) return ACollation();
     return la < lb ? -1 : 1;
   }
   // Equal at the primary level: accents decide at the secondary one.
-  return accent ? ComparerParCollation(A, B, ACapacite) : 0;
+  return accent ? ACollation() : 0;
 }
 
-uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle) {
+// The prefix of a run of UTF-16 units (see PrefixeChaineCourte).
+uint32_t PrefixeUnites(const char16_t* c, int l, uint64_t& ACle) {
   ACle = 0;
-  uint16_t l;
-  std::memcpy(&l, A, 2);
-  if (l > ACapacite) return 0;
-  const char16_t* c = reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2);
   // The digits of the primary weights (0: the string ended) make a number in
   // base 39: 12 of them fit in 64 bits.
   uint8_t accent = 0;
@@ -214,6 +209,40 @@ uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle) {
   return kPrefixeValide | (!accent && l <= kCaracteresPrefixe ? kPrefixeExact : 0);
 }
 
+const char16_t* Unites(const QString& A) { return reinterpret_cast<const char16_t*>(A.constData()); }
+
+}  // namespace
+
+int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapacite) {
+  // A wide short string: a 16-bit length, then the UTF-16 units.
+  uint16_t la, lb;
+  std::memcpy(&la, A, 2);
+  std::memcpy(&lb, B, 2);
+  if (la > ACapacite || lb > ACapacite) return ComparerParCollation(A, B, ACapacite);
+  return ComparerUnitesRapide(reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2), la,
+                              reinterpret_cast<const char16_t*>(static_cast<const char*>(B) + 2), lb,
+                              [&] { return ComparerParCollation(A, B, ACapacite); });
+}
+
+uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle) {
+  uint16_t l;
+  std::memcpy(&l, A, 2);
+  if (l > ACapacite) return ACle = 0, 0;
+  return PrefixeUnites(reinterpret_cast<const char16_t*>(static_cast<const char*>(A) + 2), l, ACle);
+}
+
+int32_t ComparerTextesRapide(const void* A, const void* B) {
+  const QString& a = *static_cast<const QString*>(A);
+  const QString& b = *static_cast<const QString*>(B);
+  return ComparerUnitesRapide(Unites(a), int(a.size()), Unites(b), int(b.size()),
+                              [&] { return TBaseComparer::ComparerTexte(A, B); });
+}
+
+uint32_t PrefixeTexte(const void* A, uint64_t& ACle) {
+  const QString& a = *static_cast<const QString*>(A);
+  return PrefixeUnites(Unites(a), int(a.size()), ACle);
+}
+
 // --- TIndexComparaison_ ---
 
 TIndexComparaison_::TIndexComparaison_(TXi* ATable, uint32_t ANum, bool AUnique, TProcModeIndex_ AProcMode)
@@ -222,7 +251,7 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, uint32_t ANum, bool AUnique,
       FArticlesTries(Create<TListeIndexXi>()),
       FProcModeIndexation_(std::move(AProcMode)),
       FUnique(AUnique),
-      FArticlesModifies(Create<TEnsemble_Transactionnel<uint32_t>>()) {}
+      FArticlesModifies(Create<TEnsembleAttenteXi>()) {}
 
 TIndexComparaison_::~TIndexComparaison_() = default;
 
@@ -260,6 +289,7 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
     // The built-in integer comparers are done inline, in the same order.
     using enum TypeGenreChampCle;
     if (cle.FCapaciteChaineCourte) cle.FGenre = gcChaineCourte;
+    else if (c.FComparateur == &TBaseComparer::ComparerTexte) cle.FGenre = gcTexte;
     else if (c.FComparateur == &TBaseComparer::ComparerByte || c.FComparateur == &TBaseComparer::ComparerAnsiChar ||
              c.FComparateur == &TBaseComparer::ComparerBoolean)
       cle.FGenre = gcNonSigne8;
@@ -276,7 +306,7 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
   // A unique key of one integer field: its prefix is the whole key, so the
   // list keeps a map from key to number for the lookups.
   if (EstUniformementUnique() && FCles.size() == 1 && FGenrePrefixe != TypeGenreChampCle::gcAutre &&
-      FGenrePrefixe != TypeGenreChampCle::gcChaineCourte)
+      FGenrePrefixe != TypeGenreChampCle::gcChaineCourte && FGenrePrefixe != TypeGenreChampCle::gcTexte)
     FArticlesTries->ActiverAccesDirect();
 }
 
@@ -301,9 +331,10 @@ TEntreeIndexXi TIndexComparaison_::EntreeArticle(uint32_t ANumero, const void* A
     case gcSigne16: e.FCle = uint64_t(int64_t(lire(int16_t{}))) ^ kSigne; break;
     case gcSigne32: e.FCle = uint64_t(int64_t(lire(int32_t{}))) ^ kSigne; break;
     case gcChaineCourte: e.FDrapeaux = PrefixeChaineCourte(p, c.FCapaciteChaineCourte, e.FCle); break;
+    case gcTexte: e.FDrapeaux = PrefixeTexte(p, e.FCle); break;
     case gcAutre: return e;
   }
-  if (FGenrePrefixe != gcChaineCourte) e.FDrapeaux = kPrefixeValide | kPrefixeExact;
+  if (FGenrePrefixe != gcChaineCourte && FGenrePrefixe != gcTexte) e.FDrapeaux = kPrefixeValide | kPrefixeExact;
   if (c.FInverse) e.FCle = ~e.FCle;
   return e;
 }
@@ -376,10 +407,8 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, 
   switch (AModeAncien) {
     case TypeModeIndexation::modeNonIndexe: FHintOpAncienArticle = TypeGestionAncienArticle::opAbsentAvant; return;
     case TypeModeIndexation::modeNonUnique: {
-      int32_t pos;
-      if (FArticlesModifies->Chercher(ANumero, pos)) {
+      if (FArticlesModifies->Contains(ANumero)) {
         FHintOpAncienArticle = TypeGestionAncienArticle::opLazyAvant;
-        FAncienRang = uint32_t(pos);
         return;
       }
       break;
@@ -527,7 +556,7 @@ void TIndexComparaison_::Vider() {
 
 void TIndexComparaison_::PlacerModifies() {
   ++FGeneration;
-  const int32_t nb = FArticlesModifies->Count();
+  const std::vector<uint32_t> numeros = FArticlesModifies->Numeros();
   // Each waiting article with its entry and mode, read once, in 16 bytes
   // (the sort moves them whole).
   struct TAttente {
@@ -539,9 +568,8 @@ void TIndexComparaison_::PlacerModifies() {
   };
   static_assert(sizeof(TAttente) == 16);
   std::vector<TAttente> attente;
-  attente.reserve(std::size_t(nb));
-  for (int32_t i = 0; i < nb; ++i) {
-    const uint32_t n = FArticlesModifies->GetItem(i);
+  attente.reserve(numeros.size());
+  for (const uint32_t n : numeros) {
     const void* rec = FXi->ContenuNumero(n);
     const TypeModeIndexation m = Mode(rec);
     if (m == TypeModeIndexation::modeNonIndexe) continue;

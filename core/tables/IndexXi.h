@@ -110,9 +110,10 @@ class TIndexCreation_ : public TIndexXi {
 };
 
 // How a key field is compared and what prefix it gives: integers inline,
-// wide short strings through the fast path, anything else through its comparer.
+// wide short strings and texts ignoring case through the fast path, anything
+// else through its comparer.
 KVO_ENUM(TypeGenreChampCle, uint8_t, gcAutre, gcNonSigne8, gcNonSigne16, gcNonSigne32, gcSigne8, gcSigne16,
-         gcSigne32, gcChaineCourte)
+         gcSigne32, gcChaineCourte, gcTexte)
 
 // The key of a comparison index: one entry per field.
 struct TypeChampCle {
@@ -135,6 +136,11 @@ uint32_t PrefixeChaineCourte(const void* A, int32_t ACapacite, uint64_t& ACle);
 // (French collation, case ignored): plain letters, digits and blanks, with or
 // without Latin accents, are decided here; anything else goes to the collator.
 int32_t ComparerChainesCourtesRapide(const void* A, const void* B, int32_t ACapacite);
+
+// The same two for texts (QString) compared ignoring case, as
+// TBaseComparer::ComparerTexte does.
+int32_t ComparerTextesRapide(const void* A, const void* B);
+uint32_t PrefixeTexte(const void* A, uint64_t& ACle);
 
 using TProcModeIndex_ = std::function<TypeModeIndexation(const void* AArticle)>;
 using TMethodeComparaison_ = std::function<int32_t(const void* A, const void* B, int32_t ANiveau)>;
@@ -198,7 +204,7 @@ class TIndexComparaison_ : public TIndexXi {
   }
   // The placed list and the pending set, for checks.
   const TListeIndexXi& ArticlesTries() const { return *FArticlesTries; }
-  const TEnsemble_Transactionnel<uint32_t>& ArticlesModifies() const { return *FArticlesModifies; }
+  const TEnsembleAttenteXi& ArticlesModifies() const { return *FArticlesModifies; }
   // Places the pending articles.
   void AppliquerModifies() {
     if (FArticlesModifies->Count()) PlacerModifies();
@@ -231,6 +237,7 @@ class TIndexComparaison_ : public TIndexXi {
       case gcSigne16: return Ordre<int16_t>(A, B);
       case gcSigne32: return Ordre<int32_t>(A, B);
       case gcChaineCourte: return ComparerChainesCourtesRapide(A, B, AChamp.FCapaciteChaineCourte);
+      case gcTexte: return ComparerTextesRapide(A, B);
       case gcAutre: break;
     }
     return AChamp.FComparateur(A, B);
@@ -269,7 +276,7 @@ class TIndexComparaison_ : public TIndexXi {
   bool FDoublonTrouve = false;
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
-  Owned<TEnsemble_Transactionnel<uint32_t>> FArticlesModifies;
+  Owned<TEnsembleAttenteXi> FArticlesModifies;
   TypeComparateurChamps FComparateurChamps;
   std::vector<TypeChampCle> FCles;
   TMethodeComparaison_ FMethode;

@@ -414,4 +414,89 @@ void TListeIndexXi::AccesOter(uint32_t ACle) {
   --FNombreCases;
 }
 
+// --- TEnsembleAttenteXi ---
+
+bool TEnsembleAttenteXi::Ajouter(uint32_t ANumero) {
+  if (Contains(ANumero)) return false;
+  if (ANumero >= FPlaces.size()) FPlaces.resize(std::max<std::size_t>(ANumero + 1, FPlaces.size() * 3 / 2), 0);
+  // The last slot is never free: it tells whether the order of arrival stays ascending.
+  if (!FMembres.empty() && FMembres.back() > ANumero) FCroissant = false;
+  FMembres.push_back(ANumero);
+  FPlaces[ANumero] = uint32_t(FMembres.size());
+  ++FNombre;
+  return true;
+}
+
+bool TEnsembleAttenteXi::Oter(uint32_t ANumero) {
+  if (!Contains(ANumero)) return false;
+  FMembres[FPlaces[ANumero] - 1] = 0;
+  FPlaces[ANumero] = 0;
+  --FNombre;
+  while (!FMembres.empty() && FMembres.back() == 0) FMembres.pop_back();
+  if (FNombre == 0) FCroissant = true;
+  else if (FMembres.size() > 2 * std::size_t(FNombre) + 32) Compacter();
+  return true;
+}
+
+void TEnsembleAttenteXi::Compacter() {
+  std::size_t j = 0;
+  for (uint32_t n : FMembres)
+    if (n) {
+      FMembres[j++] = n;
+      FPlaces[n] = uint32_t(j);
+    }
+  FMembres.resize(j);
+}
+
+bool TEnsembleAttenteXi::Add(uint32_t ANumero) {
+  if (!Ajouter(ANumero)) return false;
+  if (!FNiveaux.empty()) FJournal.push_back({ANumero, true});
+  return true;
+}
+
+bool TEnsembleAttenteXi::Remove(uint32_t ANumero) {
+  if (!Oter(ANumero)) return false;
+  if (!FNiveaux.empty()) FJournal.push_back({ANumero, false});
+  return true;
+}
+
+void TEnsembleAttenteXi::Clear() {
+  for (uint32_t n : FMembres)
+    if (n) {
+      FPlaces[n] = 0;
+      if (!FNiveaux.empty()) FJournal.push_back({n, false});
+    }
+  FMembres.clear();
+  FNombre = 0;
+  FCroissant = true;
+}
+
+std::vector<uint32_t> TEnsembleAttenteXi::Numeros() const {
+  std::vector<uint32_t> r;
+  r.reserve(std::size_t(FNombre));
+  for (uint32_t n : FMembres)
+    if (n) r.push_back(n);
+  if (!FCroissant) std::sort(r.begin(), r.end());
+  return r;
+}
+
+void TEnsembleAttenteXi::Commit() {
+  if (FNiveaux.empty()) LeverAucuneTransaction();
+  FNiveaux.pop_back();
+  // The outermost level kept: nothing left to undo.
+  if (FNiveaux.empty()) FJournal.clear();
+}
+
+void TEnsembleAttenteXi::Rollback() {
+  if (FNiveaux.empty()) LeverAucuneTransaction();
+  const std::size_t debut = FNiveaux.back();
+  FNiveaux.pop_back();
+  while (FJournal.size() > debut) {
+    const TChangement c = FJournal.back();
+    FJournal.pop_back();
+    if (c.FAjout) Oter(c.FNumero);
+    else Ajouter(c.FNumero);
+  }
+}
+
 }  // namespace kvo

@@ -212,6 +212,51 @@ class TListeIndexXi : public TObject {
   uint32_t FNombreCases = 0;  // slots in use
 };
 
+// The pending set of a comparison index: the numbers of the articles waiting
+// to be placed. Adding, removing and finding a number take constant time
+// through a map from number to slot: removing leaves a free slot, dropped by
+// a compaction once they outnumber the members (the order of arrival is
+// kept, so numbers that came ascending need no sort). Nested levels journal
+// each change and undo them in reverse on rollback.
+class TEnsembleAttenteXi : public TObject {
+  KVO_CLASS(TEnsembleAttenteXi, TObject)
+
+ public:
+  int32_t Count() const { return FNombre; }
+  bool Contains(uint32_t ANumero) const { return ANumero < FPlaces.size() && FPlaces[ANumero] != 0; }
+  // False when already there (Add) or absent (Remove).
+  bool Add(uint32_t ANumero);
+  bool Remove(uint32_t ANumero);
+  void Clear();
+  // The members, ascending.
+  std::vector<uint32_t> Numeros() const;
+
+  // Nested levels; Commit and Rollback without an open level raise EListError.
+  void InitTrans() { FNiveaux.push_back(FJournal.size()); }
+  void Commit();
+  void Rollback();
+  bool EnTransaction() const { return !FNiveaux.empty(); }
+
+ protected:
+  ~TEnsembleAttenteXi() override = default;
+
+ private:
+  struct TChangement {
+    uint32_t FNumero;
+    bool FAjout;
+  };
+  bool Ajouter(uint32_t ANumero);
+  bool Oter(uint32_t ANumero);
+  void Compacter();
+
+  std::vector<uint32_t> FMembres;  // in order of arrival, 0 in a freed slot
+  std::vector<uint32_t> FPlaces;   // by number: its slot + 1, 0 when absent
+  int32_t FNombre = 0;
+  bool FCroissant = true;  // the members lie in ascending order
+  std::vector<TChangement> FJournal;
+  std::vector<std::size_t> FNiveaux;  // the journal's length at each level's opening
+};
+
 template <class P>
 int32_t TListeIndexXi::Partition(P&& AGauche) const {
   // Over the first entries of the blocks (few, and read by every search):

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/objects/Comparateurs.h"
 #include "core/objects/OptionsLibrairies.h"
 #include "core/rtl/Finally.h"
 #include "core/rtl/Strings.h"
@@ -333,6 +334,86 @@ TEST(ComparaisonChainesCourtesTest, PrefixesOrderAsTheComparison) {
   }
   EXPECT_GT(decides, 5000);
   EXPECT_GT(exacts, 200);
+}
+
+
+// Texts (QString) ignoring case: the fast comparison gives the collation's
+// answer, and their prefixes order them alike, over texts of any length
+// (longer than the prefix too) with accents, case, hyphens, apostrophes and
+// combining accents.
+TEST(ComparaisonChainesCourtesTest, TextsCompareAndPrefixLikeTheCollation) {
+  std::mt19937 alea(13);
+  const QString alphabet = QString::fromUtf8("aAbBzZ09 éÉèœç-'\u0301");
+  auto tirer = [&] {
+    QString s = alea() % 3 == 0 ? QStringLiteral("Abcdefghijkl") : QString();
+    const int n = int(alea() % 7);
+    // Mostly plain characters, so that many pairs are decided by the fast path.
+    for (int i = 0; i < n; ++i) s += alphabet[int(alea() % (alea() % 4 == 0 ? uint32_t(alphabet.size()) : 8u))];
+    return s;
+  };
+  int decides = 0, exacts = 0;
+  for (int i = 0; i < 30000; ++i) {
+    const QString a = tirer(), b = i % 10 ? tirer() : a.toUpper();
+    const std::string texte = a.toStdString() + " / " + b.toStdString();
+    const int32_t c = ComparerTextesRapide(&a, &b);
+    ASSERT_EQ(c, TBaseComparer::ComparerTexte(&a, &b)) << texte;
+    uint64_t ka, kb;
+    const uint32_t fa = PrefixeTexte(&a, ka), fb = PrefixeTexte(&b, kb);
+    if (!(fa & fb & kPrefixeValide)) continue;
+    if (ka != kb) {
+      ++decides;
+      ASSERT_EQ(ka < kb ? -1 : 1, c) << texte;
+    } else if (fa & fb & kPrefixeExact) {
+      ++exacts;
+      ASSERT_EQ(c, 0) << texte;
+    }
+  }
+  EXPECT_GT(decides, 5000);
+  EXPECT_GT(exacts, 1000);
+}
+
+struct TypeArticleTexte {
+  uint32_t Ident;
+  QString Texte;
+};
+KVO_RECORD(TypeArticleTexte, KVO_FIELD(Ident), KVO_FIELD(Texte))
+
+class TXiTexte : public TXiClientServeur<TypeArticleTexte> {
+  KVO_CLASS(TXiTexte, TXiClientServeur<TypeArticleTexte>)
+
+ public:
+  TXiTexte() { FIndexParTexte = CreerIndex(false, {QStringLiteral("Texte")}, 2); }
+  TIndexComparaisonRTTI<TypeArticleTexte>* FIndexParTexte;
+};
+
+// An index on a text: the collation's order ignoring case (equal texts by
+// number), and a lookup finds the first of equal texts.
+TEST(ComparaisonChainesCourtesTest, IndexOnATextKeepsTheCollationsOrder) {
+  std::mt19937 alea(3);
+  Owned<TXiTexte> t(Create<TXiTexte>());
+  const QString noms[] = {QStringLiteral("Martin"), QStringLiteral("MARTIN"), QString::fromUtf8("Martín"),
+                          QString::fromUtf8("Bérénice-Anne"), QString::fromUtf8("Bérénice Anne"),
+                          QStringLiteral("Jean-Baptiste Dupont-Aignan"), QStringLiteral("jean baptiste"),
+                          QString::fromUtf8("Zoé"), QStringLiteral("zoe"), QString()};
+  std::vector<std::pair<QString, uint32_t>> ref;
+  for (uint32_t i = 0; i < 2000; ++i) {
+    const TypeArticleTexte a{i + 1, noms[alea() % 10] + (alea() % 2 ? QString::number(alea() % 50) : QString())};
+    const uint32_t n = t->CreerArticle(a);
+    ASSERT_NE(n, 0u);
+    ref.emplace_back(a.Texte, n);
+    if (i % 500 == 0) (void)t->FIndexParTexte->Nombre();  // some placed one by one, most in one batch
+  }
+  std::stable_sort(ref.begin(), ref.end(), [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
+  std::vector<uint32_t> attendus;
+  for (const auto& r : ref) attendus.push_back(r.second);
+  ASSERT_EQ(t->FIndexParTexte->NumerosArticles(), attendus);
+  EXPECT_NO_THROW(t->FIndexParTexte->VerifierIndex());
+  for (std::size_t i = 0; i < ref.size(); i += 37) {
+    std::size_t premier = i;
+    while (premier > 0 && AnsiCompareText(ref[premier - 1].first, ref[i].first) == 0) --premier;
+    const TypeArticleTexte m{0, ref[i].first.toUpper()};
+    EXPECT_EQ(t->FIndexParTexte->TrouverNumero(m), ref[premier].second) << ref[i].first.toStdString();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <random>
 #include <vector>
 
@@ -415,6 +416,128 @@ TEST(ListeIndexXiTest, IndexesAgreeWithASortedReference) {
   }
   for (const IndexModele& I : indexes) EXPECT_NO_THROW(I.FIndex->VerifierIndex());
   EXPECT_GT(plusGrand, std::size_t(TListeIndexXi::kTailleMaxBloc));  // blocks were split
+}
+
+}  // namespace
+
+namespace {
+
+// The pending set against a plain set: additions (some ascending, some not),
+// removals, clears, inside nested levels committed or rolled back.
+TEST(EnsembleAttenteXiTest, AgreesWithASetThroughLevels) {
+  std::mt19937 alea(31);
+  Owned<TEnsembleAttenteXi> e(Create<TEnsembleAttenteXi>());
+  EXPECT_THROW(e->Commit(), EListError);
+  EXPECT_THROW(e->Rollback(), EListError);
+  std::set<uint32_t> ref;
+  std::vector<std::set<uint32_t>> niveaux;
+  uint32_t suivant = 1;
+  for (int etape = 0; etape < 20000; ++etape) {
+    const uint32_t op = alea() % 100;
+    if (op < 40) {
+      // Mostly new numbers in order, as creations give them; else anywhere.
+      const uint32_t n = alea() % 4 ? suivant++ : 1 + alea() % (suivant + 10);
+      suivant = std::max(suivant, n + 1);
+      ASSERT_EQ(e->Add(n), ref.insert(n).second) << etape;
+    } else if (op < 80) {
+      const uint32_t n = ref.empty() || alea() % 5 == 0 ? 1 + alea() % (suivant + 10)
+                                                        : *std::next(ref.begin(), std::ptrdiff_t(alea() % ref.size()));
+      ASSERT_EQ(e->Remove(n), ref.erase(n) == 1) << etape;
+    } else if (op < 82) {
+      e->Clear();
+      ref.clear();
+    } else if (op < 90) {
+      e->InitTrans();
+      niveaux.push_back(ref);
+    } else if (op < 95 && !niveaux.empty()) {
+      e->Commit();
+      niveaux.pop_back();
+    } else if (!niveaux.empty()) {
+      e->Rollback();
+      ref = niveaux.back();
+      niveaux.pop_back();
+    }
+    ASSERT_EQ(e->Count(), int32_t(ref.size())) << etape;
+    ASSERT_EQ(e->EnTransaction(), !niveaux.empty());
+    if (etape % 50 == 0 || op >= 90) {
+      ASSERT_EQ(e->Numeros(), std::vector<uint32_t>(ref.begin(), ref.end())) << etape;
+      for (uint32_t n = 0; n < suivant + 10; ++n) ASSERT_EQ(e->Contains(n), ref.count(n) == 1) << etape;
+    }
+  }
+}
+
+// Articles created, changed and deleted while they wait to be placed: the
+// indexes are read only once per batch of writes, so deletions and key
+// changes reach articles still pending (many of them, of few distinct keys),
+// also inside levels rolled back. Each read gives the reference order.
+TEST(ListeIndexXiTest, PendingArticlesChangedAndDeletedBeforeAnyRead) {
+  std::mt19937 alea(41);
+  Table<TXiTest> t(Create<TXiTest>(false));
+  auto modeClasse = [](const TypeArticleTest& A) {
+    return A.NumeroClasse == 0 ? TypeModeIndexation::modeNonIndexe : TypeModeIndexation::modeNonUnique;
+  };
+  auto* nonUniforme = t->CreerIndexNonUniforme({QStringLiteral("Nom")}, 4, modeClasse);
+  const QString noms[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"), QStringLiteral("c")};
+  std::map<uint32_t, TypeArticleTest> modele;
+  std::vector<std::map<uint32_t, TypeArticleTest>> niveaux;
+  auto attendus = [&](auto&& ACle, bool ANonUniforme) {
+    std::vector<uint32_t> r;
+    for (const auto& [n, a] : modele)
+      if (!ANonUniforme || a.NumeroClasse != 0) r.push_back(n);
+    std::stable_sort(r.begin(), r.end(), [&](uint32_t A, uint32_t B) { return ACle(modele.at(A)) < ACle(modele.at(B)); });
+    return r;
+  };
+  auto parNom = [](const TypeArticleTest& A) { return Nom(A); };
+  auto parClasse = [](const TypeArticleTest& A) { return std::make_pair(A.NumeroClasse, Nom(A)); };
+  auto numeroAuHasard = [&] { return std::next(modele.begin(), std::ptrdiff_t(alea() % modele.size()))->first; };
+  for (int lot = 0; lot < 40; ++lot) {
+    const int ecritures = int(alea() % 1500);
+    for (int i = 0; i < ecritures; ++i) {
+      const uint32_t op = alea() % 100;
+      if (op < 45 || modele.empty()) {
+        const TypeArticleTest a = Article(noms[alea() % 4], alea() % 3);
+        const uint32_t n = t->CreerArticle(a);
+        ASSERT_NE(n, 0u);
+        modele[n] = a;
+      } else if (op < 60) {
+        const uint32_t n = numeroAuHasard();
+        TypeArticleTest a = modele.at(n);
+        if (alea() % 2) a.Nom = noms[alea() % 4];
+        else a.NumeroClasse = alea() % 3;
+        ASSERT_TRUE(t->ModifierArticle(n, a));
+        modele[n] = a;
+      } else if (op < 95) {
+        const uint32_t n = numeroAuHasard();
+        ASSERT_TRUE(t->DetruireArticle(n));
+        modele.erase(n);
+      } else if (op < 97) {
+        t->InitTransaction();
+        niveaux.push_back(modele);
+      } else if (op < 98 && !niveaux.empty()) {
+        t->Commit();
+        niveaux.pop_back();
+      } else if (!niveaux.empty()) {
+        t->Rollback();
+        modele = niveaux.back();
+        niveaux.pop_back();
+      }
+    }
+    ASSERT_EQ(t->FIndexParNom->NumerosArticles(), attendus(parNom, false)) << lot;
+    ASSERT_EQ(t->FIndexParClasse->NumerosArticles(), attendus(parClasse, false)) << lot;
+    ASSERT_EQ(nonUniforme->NumerosArticles(), attendus(parNom, true)) << lot;
+    for (TIndexComparaison_* i : {static_cast<TIndexComparaison_*>(t->FIndexParNom), static_cast<TIndexComparaison_*>(nonUniforme)}) {
+      const std::vector<uint32_t> ordre = i->NumerosArticles();
+      for (std::size_t r = 0; r < ordre.size(); r += 1 + alea() % 40) ASSERT_EQ(i->RangDuNumero(ordre[r]), uint32_t(r) + 1);
+    }
+  }
+  while (!niveaux.empty()) {
+    t->Rollback();
+    modele = niveaux.back();
+    niveaux.pop_back();
+  }
+  EXPECT_EQ(t->FIndexParNom->NumerosArticles(), attendus(parNom, false));
+  EXPECT_EQ(t->FIndexParClasse->NumerosArticles(), attendus(parClasse, false));
+  EXPECT_EQ(nonUniforme->NumerosArticles(), attendus(parNom, true));
 }
 
 }  // namespace
