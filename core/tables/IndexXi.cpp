@@ -303,6 +303,32 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
     FCles.push_back(cle);
   }
   FGenrePrefixe = FCles.empty() ? TypeGenreChampCle::gcAutre : FCles[0].FGenre;
+  // Leading integer fields that fit in 64 bits together make the prefix, so
+  // that equal first fields (a reference left at 0 by many articles) do not
+  // send every comparison to the records.
+  FChampsPrefixe = 1;
+  FMasquesPrefixe.clear();
+  int32_t bits = 0, champs = 0;
+  for (TypeChampCle& c : FCles) {
+    using enum TypeGenreChampCle;
+    const int32_t b = c.FGenre == gcNonSigne8 || c.FGenre == gcSigne8     ? 8
+                      : c.FGenre == gcNonSigne16 || c.FGenre == gcSigne16 ? 16
+                      : c.FGenre == gcNonSigne32 || c.FGenre == gcSigne32 ? 32
+                                                                          : 0;
+    if (!b || bits + b > 64) break;
+    c.FBits = b;
+    bits += b;
+    ++champs;
+  }
+  if (champs > 1) {
+    FChampsPrefixe = champs;
+    FMasquesPrefixe.assign(std::size_t(champs), 0);
+    int32_t haut = 0;
+    for (int32_t i = 1; i < champs; ++i) {
+      haut += FCles[std::size_t(i - 1)].FBits;
+      FMasquesPrefixe[std::size_t(i)] = ~uint64_t(0) << (64 - haut);
+    }
+  }
   // A unique key of one integer field: its prefix is the whole key, so the
   // list keeps a map from key to number for the lookups.
   if (EstUniformementUnique() && FCles.size() == 1 && FGenrePrefixe != TypeGenreChampCle::gcAutre &&
@@ -313,6 +339,42 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
 TEntreeIndexXi TIndexComparaison_::EntreeArticle(uint32_t ANumero, const void* AArticle) const {
   TEntreeIndexXi e{0, ANumero, 0};
   if (FGenrePrefixe == TypeGenreChampCle::gcAutre || FMethode) return e;
+  using enum TypeGenreChampCle;
+  if (FChampsPrefixe > 1) {
+    // Each field's value in its own order (signed ones with the sign bit
+    // flipped, descending ones complemented) after those before it.
+    uint64_t cle = 0;
+    int32_t bits = 0;
+    for (int32_t i = 0; i < FChampsPrefixe; ++i) {
+      const TypeChampCle& c = FCles[std::size_t(i)];
+      const char* p = static_cast<const char*>(AArticle) + c.FOffset;
+      uint64_t v = 0;
+      switch (c.FGenre) {
+        case gcNonSigne8:
+        case gcSigne8: v = uint8_t(*p); break;
+        case gcNonSigne16:
+        case gcSigne16: {
+          uint16_t x;
+          std::memcpy(&x, p, 2);
+          v = x;
+          break;
+        }
+        default: {
+          uint32_t x;
+          std::memcpy(&x, p, 4);
+          v = x;
+        }
+      }
+      const uint64_t masque = (uint64_t(1) << c.FBits) - 1;  // fields of 32 bits at most
+      if (c.FGenre == gcSigne8 || c.FGenre == gcSigne16 || c.FGenre == gcSigne32) v ^= uint64_t(1) << (c.FBits - 1);
+      if (c.FInverse) v = ~v & masque;
+      cle = bits ? (cle << c.FBits) | v : v;
+      bits += c.FBits;
+    }
+    e.FCle = bits < 64 ? cle << (64 - bits) : cle;
+    e.FDrapeaux = kPrefixeValide | kPrefixeExact;
+    return e;
+  }
   const TypeChampCle& c = FCles[0];
   const char* p = static_cast<const char*>(AArticle) + c.FOffset;
   auto lire = [p]<class V>(V) {
@@ -322,7 +384,6 @@ TEntreeIndexXi TIndexComparaison_::EntreeArticle(uint32_t ANumero, const void* A
   };
   // Signed values are shifted so that the unsigned order of the prefixes is theirs.
   constexpr uint64_t kSigne = uint64_t(1) << 63;
-  using enum TypeGenreChampCle;
   switch (FGenrePrefixe) {
     case gcNonSigne8: e.FCle = lire(uint8_t{}); break;
     case gcNonSigne16: e.FCle = lire(uint16_t{}); break;
@@ -591,7 +652,7 @@ void TIndexComparaison_::PlacerModifies() {
       const uint32_t d = A.FDrapeaux & B.FDrapeaux;
       if (d & kPrefixeValide) {
         if (A.FCle != B.FCle) return A.FCle < B.FCle ? -1 : 1;
-        if ((d & kPrefixeExact) && FCles.size() == 1) return 0;
+        if ((d & kPrefixeExact) && int32_t(FCles.size()) <= FChampsPrefixe) return 0;
       }
       return Comparer(FXi->ContenuNumero(A.FNumero), FXi->ContenuNumero(B.FNumero), 0);
     };
@@ -624,7 +685,7 @@ void TIndexComparaison_::PlacerModifies() {
         for (const TAttente& a : attente) tampon[c[(a.FCle >> (kBits * o)) & kMasque]++] = a;
         attente.swap(tampon);
       }
-      const bool uniforme = EstUniforme() && FCles.size() == 1;
+      const bool uniforme = EstUniforme() && int32_t(FCles.size()) <= FChampsPrefixe;
       for (std::size_t i = 0; i < attente.size();) {
         std::size_t j = i + 1;
         bool exacts = (attente[i].FDrapeaux & kPrefixeExact) != 0;

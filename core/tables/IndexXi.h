@@ -9,8 +9,9 @@
 // placed at their write (a duplicate key refuses the write); non-unique ones
 // wait in a pending set and are placed in one batch by the next read, so
 // reads modify the index. The placed list (ListeIndexXi.h) keeps beside each
-// number a prefix of its first key field (integers, short strings), which
-// decides most comparisons without reaching the article.
+// number a prefix of its first key field (integers, short strings, texts;
+// or several leading integer fields packed together), which decides most
+// comparisons without reaching the article.
 //
 //   TIndexComparaisonRTTI<TypeEleve>* parNom = table->CreerIndex(false, {"Nom", "!Age"}, 2);
 //   uint32_t n = parNom->TrouverNumero(masque, 1);    // first article whose Nom equals the mask's
@@ -123,6 +124,8 @@ struct TypeChampCle {
   // Capacity of a wide short string compared by the fast path; 0 otherwise.
   int32_t FCapaciteChaineCourte = 0;
   TypeGenreChampCle FGenre = TypeGenreChampCle::gcAutre;
+  // Bits of an integer field in a prefix of several fields; 0 otherwise.
+  int32_t FBits = 0;
 };
 
 // The prefix of a wide short string of capacity ACapacite for the placed
@@ -257,8 +260,15 @@ class TIndexComparaison_ : public TIndexXi {
                          int32_t ANiveau) const {
     const uint32_t d = AEntree.FDrapeaux & ACible.FDrapeaux;
     if (d & kPrefixeValide) {
-      if (AEntree.FCle != ACible.FCle) return AEntree.FCle < ACible.FCle ? -1 : 1;
-      if ((d & kPrefixeExact) && (FCles.size() == 1 || ANiveau == 1)) return 0;
+      const int32_t n = ANiveau > 0 && ANiveau < int32_t(FCles.size()) ? ANiveau : int32_t(FCles.size());
+      uint64_t a = AEntree.FCle, b = ACible.FCle;
+      if (n < FChampsPrefixe) {
+        // Compared on fewer fields than the prefix holds: their bits only.
+        a &= FMasquesPrefixe[std::size_t(n)];
+        b &= FMasquesPrefixe[std::size_t(n)];
+      }
+      if (a != b) return a < b ? -1 : 1;
+      if ((d & kPrefixeExact) && n <= FChampsPrefixe) return 0;
     }
     return Comparer(FXi->ContenuNumero(AEntree.FNumero), AArticle, ANiveau);
   }
@@ -282,6 +292,12 @@ class TIndexComparaison_ : public TIndexXi {
   TMethodeComparaison_ FMethode;
   // The first key field gives the entries' prefixes (none for a method).
   TypeGenreChampCle FGenrePrefixe = TypeGenreChampCle::gcAutre;
+  // The leading key fields an exact prefix holds whole: 1, or more when
+  // several leading integer fields fit together in 64 bits (each field's
+  // bits after those of the fields before it, from the top).
+  int32_t FChampsPrefixe = 1;
+  // By count of leading fields below FChampsPrefixe: their bits of a prefix.
+  std::vector<uint64_t> FMasquesPrefixe;
   // A kept key whose record changed without moving (equal keys, another prefix).
   bool FNouveauPrefixe = false;
   TEntreeIndexXi FNouvelleEntree{};

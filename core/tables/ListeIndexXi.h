@@ -1,6 +1,6 @@
 #pragma once
 // The placed list of a comparison index: the article numbers in index order,
-// each with a key prefix taken from the article's first key field, so that
+// each with a key prefix taken from the article's leading key fields, so that
 // most comparisons of a search are decided inside the list without reaching
 // the articles.
 //
@@ -31,7 +31,8 @@ namespace kvo {
 
 // The prefix decides between two entries whose prefixes differ when both
 // carry kPrefixeValide; two equal prefixes that both carry kPrefixeExact
-// mean an equal first key field.
+// mean equal leading key fields (the first one, or the several the index
+// packs in its prefixes).
 inline constexpr uint32_t kPrefixeValide = 1;
 inline constexpr uint32_t kPrefixeExact = 2;
 

@@ -541,3 +541,142 @@ TEST(ListeIndexXiTest, PendingArticlesChangedAndDeletedBeforeAnyRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Integer fields of every width and sign, for indexes whose prefixes pack
+// several leading fields.
+struct TypeArticleEntiers {
+  uint32_t Ident;
+  int16_t A;
+  uint8_t B;
+  int32_t C;
+  uint32_t D;
+  int8_t E;
+};
+KVO_RECORD(TypeArticleEntiers, KVO_FIELD(Ident), KVO_FIELD(A), KVO_FIELD(B), KVO_FIELD(C), KVO_FIELD(D), KVO_FIELD(E))
+
+class TXiEntiers : public TXiClientServeur<TypeArticleEntiers> {
+  KVO_CLASS(TXiEntiers, TXiClientServeur<TypeArticleEntiers>)
+
+ public:
+  TXiEntiers() {
+    uint32_t num = 2;
+    for (const QStringList& champs : Champs()) FIndexes.push_back(CreerIndex(false, champs, num++));
+  }
+  // Packed whole (56 and 64 bits), packed but for the last field, and
+  // descending signed bytes first.
+  static std::vector<QStringList> Champs() {
+    return {{"A", "B", "C"}, {"!C", "D"}, {"B", "!A", "D", "C"}, {"!E", "A"}};
+  }
+  std::vector<TIndexComparaisonRTTI<TypeArticleEntiers>*> FIndexes;
+};
+
+// The value of field AChamp (0 A, 1 B ...), negated when descending (32-bit
+// fields compare signed, unsigned ones too).
+int64_t ValeurChamp(const TypeArticleEntiers& R, int AChamp, bool AInverse) {
+  const int64_t v = AChamp == 0 ? R.A : AChamp == 1 ? R.B : AChamp == 2 ? R.C : AChamp == 3 ? int32_t(R.D) : R.E;
+  return AInverse ? -v : v;
+}
+
+// Indexes over several integer fields against a reference: whole orders,
+// and lookups, counts and places of masks on the first 1, 2, ... fields
+// (extreme and negative values, many equal keys), through creations,
+// modifications, deletions and nested levels.
+TEST(ListeIndexXiTest, PackedIntegerKeysAgreeWithAReference) {
+  std::mt19937 alea(7);
+  Table<TXiEntiers> t(Create<TXiEntiers>());
+  // Per index, its fields (0 A, 1 B ...) with their direction.
+  std::vector<std::vector<std::pair<int, bool>>> champs;
+  for (const QStringList& l : TXiEntiers::Champs()) {
+    champs.emplace_back();
+    for (const QString& c : l) champs.back().emplace_back(int(c.back().unicode() - u'A'), c.startsWith(u'!'));
+  }
+  std::map<uint32_t, TypeArticleEntiers> modele;
+  std::vector<std::map<uint32_t, TypeArticleEntiers>> niveaux;
+  uint32_t ident = 1;
+  auto tirer = [&] {
+    TypeArticleEntiers r{};
+    r.Ident = ident++;
+    const bool extreme = alea() % 10 == 0;
+    r.A = extreme ? (alea() % 2 ? INT16_MIN : INT16_MAX) : int16_t(int(alea() % 7) - 3);
+    r.B = extreme ? 255 : uint8_t(alea() % 3);
+    r.C = extreme ? (alea() % 2 ? INT32_MIN : INT32_MAX) : int32_t(alea() % 5) - 2;
+    r.D = extreme ? UINT32_MAX : alea() % 3;
+    r.E = extreme ? (alea() % 2 ? INT8_MIN : INT8_MAX) : int8_t(int(alea() % 5) - 2);
+    return r;
+  };
+  // A against B on the first ANiveau fields of index k.
+  auto comparer = [&](std::size_t k, const TypeArticleEntiers& A, const TypeArticleEntiers& B, int ANiveau) {
+    for (int i = 0; i < ANiveau; ++i) {
+      const auto [champ, inverse] = champs[k][std::size_t(i)];
+      const int64_t a = ValeurChamp(A, champ, inverse), b = ValeurChamp(B, champ, inverse);
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return 0;
+  };
+  auto verifier = [&](int AEtape) {
+    for (std::size_t k = 0; k < champs.size(); ++k) {
+      const int nombreChamps = int(champs[k].size());
+      std::vector<std::pair<const TypeArticleEntiers*, uint32_t>> tries;
+      for (const auto& [n, r] : modele) tries.emplace_back(&r, n);
+      std::stable_sort(tries.begin(), tries.end(), [&](const auto& A, const auto& B) {
+        return comparer(k, *A.first, *B.first, nombreChamps) < 0;
+      });
+      std::vector<uint32_t> ordre;
+      for (const auto& e : tries) ordre.push_back(e.second);
+      auto* index = t->FIndexes[k];
+      ASSERT_EQ(index->NumerosArticles(), ordre) << AEtape << " index " << k;
+      for (int e = 0; e < 8; ++e) {
+        const TypeArticleEntiers m = modele.empty() || e % 2 ? tirer() : modele.at(ordre[alea() % ordre.size()]);
+        const int niveau = 1 + int(alea() % uint32_t(nombreChamps));
+        uint32_t premier = 0, egaux = 0, avant = 0;
+        for (const auto& [r, n] : tries) {
+          const int c = comparer(k, *r, m, niveau);
+          if (c < 0) ++avant;
+          if (c == 0 && !egaux++) premier = n;
+        }
+        ASSERT_EQ(index->TrouverNumero(m, niveau), premier) << AEtape << " index " << k << " niveau " << niveau;
+        ASSERT_EQ(index->NombreArticlesEgaux(m, niveau), egaux) << AEtape;
+        ASSERT_EQ(index->RangArticle(&m, 0, niveau), avant + 1) << AEtape;
+      }
+      for (std::size_t r = 0; r < ordre.size(); r += 1 + alea() % 20)
+        ASSERT_EQ(index->RangDuNumero(ordre[r]), uint32_t(r) + 1) << AEtape;
+    }
+  };
+  for (int etape = 0; etape < 3000; ++etape) {
+    const uint32_t op = etape < 600 ? 0 : alea() % 100;
+    if (op < 45 || modele.empty()) {
+      const TypeArticleEntiers r = tirer();
+      const uint32_t n = t->CreerArticle(r);
+      ASSERT_NE(n, 0u);
+      modele[n] = r;
+    } else if (op < 70) {
+      const uint32_t n = std::next(modele.begin(), std::ptrdiff_t(alea() % modele.size()))->first;
+      TypeArticleEntiers r = tirer();
+      r.Ident = modele.at(n).Ident;
+      if (alea() % 2) r.A = modele.at(n).A, r.B = modele.at(n).B;  // a change of the later fields only
+      ASSERT_TRUE(t->ModifierArticle(n, r));
+      modele[n] = r;
+    } else if (op < 85) {
+      const uint32_t n = std::next(modele.begin(), std::ptrdiff_t(alea() % modele.size()))->first;
+      ASSERT_TRUE(t->DetruireArticle(n));
+      modele.erase(n);
+    } else if (op < 92) {
+      t->InitTransaction();
+      niveaux.push_back(modele);
+    } else if (op < 96 && !niveaux.empty()) {
+      t->Commit();
+      niveaux.pop_back();
+    } else if (!niveaux.empty()) {
+      t->Rollback();
+      modele = niveaux.back();
+      niveaux.pop_back();
+    }
+    if (etape % 60 == 0 || op >= 92) verifier(etape);
+    if (HasFatalFailure()) return;
+  }
+  for (auto* index : t->FIndexes) EXPECT_NO_THROW(index->VerifierIndex());
+}
+
+}  // namespace
