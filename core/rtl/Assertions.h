@@ -6,10 +6,18 @@
 //
 //   KVO_ASSERT(n >= 0);                        // message "Echec de l'assertion"
 //   KVO_ASSERT(Table, "table non affectée");
+//   KVO_ASSERT_DEBUG(AMinute < 1440);          // debug builds only; nothing in an optimised one
 #include <QString>
 #include <cstdint>
 
 namespace kvo {
+
+// Whether KVO_ASSERT_DEBUG checks anything in this build.
+#ifdef NDEBUG
+inline constexpr bool cAssertionsDebogage = false;
+#else
+inline constexpr bool cAssertionsDebogage = true;
+#endif
 
 // The message of an assertion written without one.
 QString MessageEchecAssertion();
@@ -37,3 +45,13 @@ extern TAssertErrorProc AssertErrorProc;
   } while (0)
 #define KVO_ASSERT_CHOIX(_1, _2, Nom, ...) Nom
 #define KVO_ASSERT(...) KVO_ASSERT_CHOIX(__VA_ARGS__, KVO_ASSERT_2, KVO_ASSERT_1, )(__VA_ARGS__)
+// Checked in debug builds only: the caller answers safely in every build, and
+// a debug build also reports the misuse. The condition is not evaluated in an
+// optimised build.
+#ifdef NDEBUG
+#define KVO_ASSERT_DEBUG(...) \
+  do {                        \
+  } while (0)
+#else
+#define KVO_ASSERT_DEBUG(...) KVO_ASSERT(__VA_ARGS__)
+#endif

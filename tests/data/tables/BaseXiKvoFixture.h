@@ -3,7 +3,8 @@
 // so far, made as the product's timetable base makes them: each table after
 // the tables it refers to (groups, classes, partitions, parts, group
 // components, links between parts, class weights, class MEF links, the
-// pupils, the families), then the kind registry, then the references.
+// pupils, the families, the meetings), then the kind registry, then the
+// references.
 #include "data/shared/TableTav_Alternance.h"
 #include "data/shared/TableTav_Calendrier.h"
 #include "data/shared/TableTav_Contrat.h"
@@ -35,6 +36,10 @@
 #include "data/tables/TableKVO_Violation.h"
 #include "data/tables/Type_GenreParticipantConseil.h"
 #include "data/params/ParametresAnnee.h"
+#include "data/tables/TableKVO_DisponibiliteRencontre.h"
+#include "data/tables/TableKVO_RelationClasseSessionRencontre.h"
+#include "data/tables/TableKVO_RelationRencontreResponsable.h"
+#include "data/tables/TableKVO_RelationSessionRencontreProfSalle.h"
 #include "tests/data/shared/BaseXiTavFixture.h"
 
 namespace kvotest {
@@ -193,6 +198,15 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     Ajouter(TXiIndisponibiliteConseil::CreerTableIndexee(conseils));
     Ajouter(TXiIndisponibiliteParticipantConseil::CreerTableIndexee(autresParticipants, eleves, presidents, professeurs,
                                                                      responsables, sessions));
+    // parent-teacher meetings
+    auto* sessionsRencontre = Ajouter(
+        TXiSessionRencontre::CreerTableIndexee(Ajouter(TXiPeriodeCalendrier::CreerTableIndexee()), FParametresAnnee));
+    auto* rencontres =
+        Ajouter(TXiRencontre::CreerTableIndexee(classes, eleves, matieres, professeurs, sessionsRencontre));
+    Ajouter(TXiDisponibiliteRencontre::CreerTableIndexee(professeurs, rencontres, responsables, sessionsRencontre));
+    Ajouter(TXiRelationClasseSessionRencontre::CreerTableIndexee(classes, sessionsRencontre));
+    Ajouter(TXiRelationRencontreResponsable::CreerTableIndexee(rencontres, responsables));
+    Ajouter(TXiRelationSessionRencontreProfSalle::CreerTableIndexee(professeurs, salles, sessionsRencontre));
   }
 
   void InstancierInfoParGenre() override {
@@ -216,6 +230,8 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
     InfoParGenre()->Definir(TypeInfo<TypeGenreParticipantConseil>(),
                             {Table<TXiProfesseur>(), Table<TXiPresidentConseil>(), Table<TXiEleve>(),
                              Table<TXiResponsable>(), Table<TXiAutreParticipantConseil>()});
+    InfoParGenre()->Definir(TypeInfo<TypeGenreRencontre>(), {nullptr, Table<TXiSessionRencontre>(), Table<TXiProfesseur>(),
+                                                             Table<TXiResponsable>(), Table<TXiRencontre>()});
   }
 };
 

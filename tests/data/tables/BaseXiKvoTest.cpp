@@ -188,3 +188,47 @@ TEST_F(TBaseKvoTest, ElevesEnFamilleEtResponsablesPublies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The meeting tables come after the pupils, the guardians and the resources
+// they name; an unavailability map finds the table of its element's kind in
+// the base's registry.
+TEST_F(TBaseKvoTest, RencontresEtGenresDElements) {
+  EXPECT_EQ(Base->InfoParGenre()->Tables(TypeInfo<TypeGenreRencontre>()),
+            (std::vector<TXiClientServeur_*>{nullptr, T<TXiSessionRencontre>(), T<TXiProfesseur>(),
+                                             T<TXiResponsable>(), T<TXiRencontre>()}));
+  const auto& ordre = Base->Tables();
+  const auto rang = [&](const TXiClientServeur_* t) { return std::find(ordre.begin(), ordre.end(), t) - ordre.begin(); };
+  EXPECT_LT(rang(T<TXiEleve>()), rang(T<TXiRencontre>()));
+  EXPECT_LT(rang(T<TXiClasse>()), rang(T<TXiRencontre>()));
+  EXPECT_LT(rang(T<TXiPeriodeCalendrier>()), rang(T<TXiSessionRencontre>()));
+  EXPECT_LT(rang(T<TXiSessionRencontre>()), rang(T<TXiRencontre>()));
+  EXPECT_LT(rang(T<TXiRencontre>()), rang(T<TXiDisponibiliteRencontre>()));
+  EXPECT_LT(rang(T<TXiRencontre>()), rang(T<TXiRelationRencontreResponsable>()));
+  EXPECT_LT(rang(T<TXiSessionRencontre>()), rang(T<TXiRelationClasseSessionRencontre>()));
+  EXPECT_LT(rang(T<TXiSessionRencontre>()), rang(T<TXiRelationSessionRencontreProfSalle>()));
+
+  auto* periodes = T<TXiPeriodeCalendrier>();
+  periodes->Affecter_NumeroAnneeComplete(Charger(periodes, periodes->NouvelArticle()));
+  TypeSessionRencontre s = T<TXiSessionRencontre>()->NouvelArticle();
+  s.Ident = T<TXiSessionRencontre>()->GetIdentValide();
+  const uint32_t session = T<TXiSessionRencontre>()->CreerCS(s);
+  ASSERT_NE(session, 0u);
+  auto* dispos = T<TXiDisponibiliteRencontre>();
+  const auto carte = [&](TypeGenreRencontre AGenre, uint32_t AElement) {
+    TypeDisponibiliteRencontre d{};
+    d.Ident = dispos->GetIdentValide();
+    d.NumeroSessionRencontre = session;
+    d.GenreElement = AGenre;
+    d.NumeroElement = AElement;
+    return dispos->CreerCS(d);
+  };
+  EXPECT_NE(carte(TypeGenreRencontre::GR_Session, session), 0u);
+  EXPECT_THROW(carte(TypeGenreRencontre::GR_Responsable, session), EExceptionReferencementInvalide);
+  EXPECT_THROW(carte(TypeGenreRencontre::GR_Rencontre, 1), EExceptionReferencementInvalide);
+  EXPECT_NE(carte(TypeGenreRencontre(9), 1), 0u);
+  EXPECT_THROW(T<TXiSessionRencontre>()->DetruireCS(session), EExceptionReferencementArticleSurSuppression);
+}
+
+}  // namespace

@@ -16,6 +16,8 @@
 #include "data/tables/TableKVO_RelationAbsenceProf.h"
 #include "data/tables/TableKVO_RelationRemplacantMatiere.h"
 #include "data/tables/TableKVO_CoursGenantSession.h"
+#include "data/tables/TableKVO_RelationClasseSessionRencontre.h"
+#include "data/tables/TableKVO_RelationRencontreResponsable.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -435,6 +437,53 @@ struct TPaireCoursGenantSession {
   uint32_t Periode = 0;
 };
 
+// Meeting sessions first, classes second.
+struct TPaireSessionsClasses : TClassesPourPaires {
+  using Xi = TXiRelationClasseSessionRencontre;
+  TPaireSessionsClasses() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    return ExtremiteDesDeuxCotes(
+        [&] {
+          TypeSessionRencontre s{};
+          s.Libelle = ANom;
+          return Creer(Extremites.get(), s);
+        },
+        [&] { return Classe(ANom); });
+  }
+  static TypeRelationClasseSessionRencontre Paire(uint32_t A, uint32_t B) { return {0, B, A}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeSessionEtClasse(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosClassesDeSessionNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeClasseNumero(B); }
+
+  Owned<TXiSessionRencontre> Extremites{TXiSessionRencontre::CreerTableIndexee(nullptr, nullptr)};
+  TXiClasse* ExtremitesB = Classes.get();
+  Owned<TXiRelationClasseSessionRencontre> Table{
+      TXiRelationClasseSessionRencontre::CreerTableIndexee(Classes.get(), Extremites.get())};
+};
+
+// Meetings and the guardians who attend them.
+struct TPaireRencontresResponsables {
+  using Xi = TXiRelationRencontreResponsable;
+  TPaireRencontresResponsables() { Table->InitialiserReferencement(); }
+  uint32_t Extremite(const QString& ANom) {
+    return ExtremiteDesDeuxCotes([&] { return Creer(Extremites.get(), Extremites->NouvelArticle()); },
+                                 [&] {
+                                   TypeResponsable r = ExtremitesB->NouvelArticle();
+                                   r.Nom = ANom;
+                                   return Creer(ExtremitesB.get(), r);
+                                 });
+  }
+  static TypeRelationRencontreResponsable Paire(uint32_t A, uint32_t B) { return {0, A, B}; }
+  uint32_t Cherche(uint32_t A, uint32_t B) { return Table->NumeroArticleDeRencontreEtResponsable(A, B); }
+  TCardinalDynArray AutresDe(uint32_t A) { return Table->NumerosResponsablesDeRencontreNumero(A); }
+  TCardinalDynArray ArticlesDuSecond(uint32_t B) { return Table->NumerosArticlesDeResponsableNumero(B); }
+
+  Owned<TXiRencontre> Extremites{TXiRencontre::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiResponsable> ExtremitesB{TXiResponsable::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr)};
+  Owned<TXiRelationRencontreResponsable> Table{
+      TXiRelationRencontreResponsable::CreerTableIndexee(Extremites.get(), ExtremitesB.get())};
+};
+
 // The table of the second side: ExtremitesB when the pair has one.
 template <class P>
 auto* SecondCote(P& AF) {
@@ -450,7 +499,8 @@ using TypesPaires = ::testing::Types<TPaireTrajets, TPaireSalles, TPaireProfessi
                                      TPaireSubstituts, TPaireClasseMatiere, TPaireClasseMEF, TPairePartiesDeClasse,
                                      TPaireDivisionsMEF, TPaireElevesGroupesVUV, TPaireProfsIncompatibles,
                                      TPaireProfsPoles, TPaireClassesPrevMEF, TPaireAbsencesProfs,
-                                     TPaireRemplacantsMatieres, TPaireCoursGenantSession>;
+                                     TPaireRemplacantsMatieres, TPaireCoursGenantSession, TPaireSessionsClasses,
+                                     TPaireRencontresResponsables>;
 TYPED_TEST_SUITE(TTablesDePaires, TypesPaires);
 
 TYPED_TEST(TTablesDePaires, UnePaireEnDoubleEstRefusee) {
