@@ -34,10 +34,16 @@
 #include "data/tables/TableKVO_JourFerie.h"
 #include "data/tables/TableKVO_Publication.h"
 #include "data/tables/TableKVO_SaisiePrecision.h"
+#include "data/tables/TableKVO_AbsenceRessource.h"
+#include "data/tables/TableKVO_AnnulationCours.h"
+#include "data/tables/TableKVO_ModificationRessource.h"
+#include "data/tables/TableKVO_MotifAbsenceRessource.h"
+#include "data/tables/TableKVO_RelationAbsenceProf.h"
+#include "data/tables/TableKVO_RelationRemplacantMatiere.h"
+#include "data/tables/Type_GenreCauseAnnulation.h"
 
 namespace kvo {
 
-using provisoire::TypeGenreCauseAnnulation;
 using provisoire::TypeGenreParticipantConseil;
 using provisoire::TypeGenreRencontre;
 
@@ -91,7 +97,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiRelationGroupeEleveVUV* FRelationGroupeEleveVUV = nullptr;
   TXiServiceVUV* FServiceVUV = nullptr;
   TXiRelationDivisionMEFGEP* FRelationDivisionMEFGEP = nullptr;
-  provisoire::TXiMotifAbsenceRessource* FMotifAbsenceRessource = nullptr;
+  TXiMotifAbsenceRessource* FMotifAbsenceRessource = nullptr;
   TXiLibelleCours* FLibelleCours = nullptr;
   TXiRelationProfesseurProfesseurVUV* FRelationProfesseurProfesseurVUV = nullptr;
   TXiGroupe* FGroupe = nullptr;
@@ -101,7 +107,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiRelationGroupeComposante* FRelationGroupeComposante = nullptr;
   TXiRelationPartiesDeClasse* FRelationPartiesDeClasse = nullptr;
   TXiPonderation* FPonderation = nullptr;
-  provisoire::TXiAbsenceRessource* FAbsenceRessource = nullptr;
+  TXiAbsenceRessource* FAbsenceRessource = nullptr;
   TXiRelationProfMatiere* FRelationProfMatiere = nullptr;
   TXiRelationClasseMatiere* FRelationClasseMatiere = nullptr;
   TXiRelationProfAHE* FRelationProfAHE = nullptr;
@@ -127,7 +133,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiCours* FCours = nullptr;
   TXiRelationCoursEtiquette* FRelationCoursEtiquette = nullptr;
   TXiRelationCours* FRelationCours = nullptr;
-  provisoire::TXiAnnulationCours* FAnnulationCours = nullptr;
+  TXiAnnulationCours* FAnnulationCours = nullptr;
   TXiRelationCoursSubstitut* FRelationCoursSubstitut = nullptr;
   TXiDisponibilite* FDisponibilite = nullptr;
   provisoire::TXiConseilDeClasse* FConseilDeClasse = nullptr;
@@ -144,7 +150,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TXiDisponibiliteRencontre* FDisponibiliteRencontre = nullptr;
   TXiRelationProfsIncompatibles* FRelationProfsIncompatibles = nullptr;
   TXiRelationProfNiveau* FRelationProfNiveau = nullptr;
-  provisoire::TXiRelationRemplacantMatiere* FRelationRemplacantMatiere = nullptr;
+  TXiRelationRemplacantMatiere* FRelationRemplacantMatiere = nullptr;
   TXiRelationCoursServiceVUV* FRelationCoursServiceVUV = nullptr;
   TXiRelationMatiereEleveVUV* FRelationMatiereEleveVUV = nullptr;
   TXiRelationMatiereMEFGEP* FRelationMatiereMEFGEP = nullptr;
@@ -167,10 +173,10 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiRelationProfPoleDisciplinaire* FRelationProfPoleDisciplinaire = nullptr;
   TXiRelationStructureServiceClassePrev* FRelationStructureServiceClassePrev = nullptr;
   TXiPublication* FPublication = nullptr;
-  provisoire::TXiModificationRessource* FModificationRessource = nullptr;
+  TXiModificationRessource* FModificationRessource = nullptr;
   TXiSaisiePrecision* FSaisiePrecision = nullptr;
   TXiPrefsOptim* FPrefsOptim = nullptr;
-  provisoire::TXiRelationAbsenceProf* FRelationAbsenceProf = nullptr;
+  TXiRelationAbsenceProf* FRelationAbsenceProf = nullptr;
 
   // Timetable query objects (owned by the base's list).
   provisoire::TRequetesPlaces* FRequetesPlaces = nullptr;

@@ -42,13 +42,10 @@ class TXiProvisoire : public TXiClientServeur<TypeArticleProvisoire> {
     ~Nom() override = default;                          \
   };
 
-KVO_TABLE_PROVISOIRE(TXiMotifAbsenceRessource)
-KVO_TABLE_PROVISOIRE(TXiAbsenceRessource)
 KVO_TABLE_PROVISOIRE(TXiPeriodeNotation)
 KVO_TABLE_PROVISOIRE(TXiSessionConseil)
 KVO_TABLE_PROVISOIRE(TXiHoraireSession)
 KVO_TABLE_PROVISOIRE(TXiIndisponibiliteParticipantConseil)
-KVO_TABLE_PROVISOIRE(TXiAnnulationCours)
 KVO_TABLE_PROVISOIRE(TXiConseilDeClasse)
 KVO_TABLE_PROVISOIRE(TXiIndisponibiliteConseil)
 KVO_TABLE_PROVISOIRE(TXiConvocationConseil)
@@ -59,9 +56,6 @@ KVO_TABLE_PROVISOIRE(TXiRelationClasseSessionRencontre)
 KVO_TABLE_PROVISOIRE(TXiRelationRencontreResponsable)
 KVO_TABLE_PROVISOIRE(TXiRelationSessionRencontreProfSalle)
 KVO_TABLE_PROVISOIRE(TXiDisponibiliteRencontre)
-KVO_TABLE_PROVISOIRE(TXiRelationRemplacantMatiere)
-KVO_TABLE_PROVISOIRE(TXiModificationRessource)
-KVO_TABLE_PROVISOIRE(TXiRelationAbsenceProf)
 
 #undef KVO_TABLE_PROVISOIRE
 
@@ -201,6 +195,5 @@ KVO_REQUETES_PROVISOIRES(TRequetesVisuKVOMessage, TRequetesVisuProvisoires)
 // Kinds whose own units do not exist yet.
 KVO_ENUM(TypeGenreRencontre, uint8_t, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
 KVO_ENUM(TypeGenreParticipantConseil, uint8_t, pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre)
-KVO_ENUM(TypeGenreCauseAnnulation, uint8_t, gcaTemporaire, gcaPourFairePlace, gcaManuelle, gcaAbsence)
 
 }  // namespace kvo::provisoire
