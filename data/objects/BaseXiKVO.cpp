@@ -309,6 +309,21 @@ void TBaseXiKVO::InstancierRequetesVisu() {
   for (const TLigneRequetesKVO& l : cRequetesVisu) AjouterRequete(l.Creer(*this));
 }
 
+void TBaseXiKVO::InitialiserParametres(const TypeParametresGrilleNouvelleBase& AValeursDepart) {
+  FParametresGrille->InitialiserParametresGrille(AValeursDepart);
+  for (TParametresBase* p : {static_cast<TParametresBase*>(FParametresAnnee), static_cast<TParametresBase*>(FParametresPrevisionnel),
+                             static_cast<TParametresBase*>(FParametresContact), static_cast<TParametresBase*>(FParametresProprietes),
+                             static_cast<TParametresBase*>(FParametresVUV), static_cast<TParametresBase*>(FParametresStatistiques),
+                             static_cast<TParametresBase*>(FParametresCalculateur), static_cast<TParametresBase*>(FParametresLibelle),
+                             static_cast<TParametresBase*>(FParametresIdentite)})
+    p->Initialiser();
+  FParametresSite->InitialiserSite(AValeursDepart.SequencesParJour * AValeursDepart.PlacesParSequence);
+  for (TParametresBase* p : {static_cast<TParametresBase*>(FParametresTachesAuto),
+                             static_cast<TParametresBase*>(FParametresConfiguration),
+                             static_cast<TParametresBase*>(FParametresRessources)})
+    p->Initialiser();
+}
+
 TXiClientServeur_* TBaseXiKVO::TableDuGenreRessource(TypeGenreRessource AGenre) const { return TableDuGenre(AGenre); }
 TXiClientServeur_* TBaseXiKVO::TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre) const {
   return TableDuGenre(AGenre);

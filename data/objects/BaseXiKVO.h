@@ -62,6 +62,10 @@ class TBaseXiKVO : public TBaseXiTav {
   static std::span<const TLigneRequetesKVO> OrdreRequetesKVO();
   static std::span<const TLigneRequetesKVO> OrdreRequetesVisuKVO();
 
+  // The starting values of every block of a new base: the grid's from
+  // AValeursDepart, the site's places of a day from it, every other block's own.
+  void InitialiserParametres(const TypeParametresGrilleNouvelleBase& AValeursDepart);
+
   // The table declared for the kind; nil when none.
   TXiClientServeur_* TableDuGenreRessource(TypeGenreRessource AGenre) const;
   TXiClientServeur_* TableDuGenreRessourceEx(TypeGenreRessourceEx AGenre) const;

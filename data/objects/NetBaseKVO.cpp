@@ -3,6 +3,8 @@
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/ListeNetBases.h"
 #include "core/rtl/LittleEndian.h"
+#include "data/stored/NetParametresBaseTavrin.h"
+#include "data/stored/NetParametresGrille.h"
 
 namespace kvo {
 
@@ -318,17 +320,27 @@ TNetParametresBase* TNetBaseTav::AjouterNetParametres(TParametresBase* AParametr
   return net;
 }
 
+TNetParametresBase* TNetBaseTav::AjouterNetParametresTavrin(TParametresBase* AParametres, const char* ACode) {
+  if (!FNetDonneeParametresBaseTav || !AParametres) return nullptr;
+  auto* net = Create<TNetParametresBaseTavrin>(this, QString::fromLatin1(ACode), AParametres);
+  FNetDonneeParametresBaseTav->AjouterNetParametresBase(net);
+  return net;
+}
+
 void TNetBaseTav::DeclarerNetDonnees() {
   FNetDonneesParLigne.fill(nullptr);
   inherited::DeclarerNetDonnees();
   FNetDonneeParametresBaseTav = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonnee(NomNetDonneeParametresBase()));
   FNetDonneesParLigne[1] = FNetDonneeParametresBaseTav;
   TBaseXiTav* b = FBaseXiTav;
-  FNetParametresGrille = AjouterNetParametres(b ? b->FParametresGrille : nullptr, "GRL");
-  FNetParametresAnnee = AjouterNetParametres(b ? b->FParametresAnnee : nullptr, "ANNEE");
-  FNetParametresPrevisionnel = AjouterNetParametres(b ? b->FParametresPrevisionnel : nullptr, "PRV");
-  FNetParametresContact = AjouterNetParametres(b ? b->FParametresContact : nullptr, "CTCT");
-  FNetParametresRessources = AjouterNetParametres(b ? b->FParametresRessources : nullptr, "RESS");
+  if (FNetDonneeParametresBaseTav && b) {
+    FNetParametresGrille = Create<TNetParametresGrille>(this, b->FParametresGrille);
+    FNetDonneeParametresBaseTav->AjouterNetParametresBase(FNetParametresGrille);
+  }
+  FNetParametresAnnee = AjouterNetParametresTavrin(b ? b->FParametresAnnee : nullptr, "ANNEE");
+  FNetParametresPrevisionnel = AjouterNetParametresTavrin(b ? b->FParametresPrevisionnel : nullptr, "PRV");
+  FNetParametresContact = AjouterNetParametresTavrin(b ? b->FParametresContact : nullptr, "CTCT");
+  FNetParametresRessources = AjouterNetParametresTavrin(b ? b->FParametresRessources : nullptr, "RESS");
   DeclarerLignes(2, cDerniereLigneTav);
 }
 

@@ -87,7 +87,6 @@ class TParametresProvisoires : public TParametresBase {
   };
 
 KVO_PARAMETRES_PROVISOIRES(TParametresContact)
-KVO_PARAMETRES_PROVISOIRES(TParametresSite)
 KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
 KVO_PARAMETRES_PROVISOIRES(TParametresProprietes)
 KVO_PARAMETRES_PROVISOIRES(TParametresStatistiques)
@@ -96,6 +95,19 @@ KVO_PARAMETRES_PROVISOIRES(TParametresConfiguration)
 KVO_PARAMETRES_PROVISOIRES(TParametresCalculateur)
 KVO_PARAMETRES_PROVISOIRES(TParametresIdentite)
 KVO_PARAMETRES_PROVISOIRES(TParametresLibelle)
+
+// The site block's stand-in keeps the places of a day it was started with.
+class TParametresSite : public TParametresProvisoires {
+  KVO_CLASS(TParametresSite, TParametresProvisoires)
+
+ public:
+  using TParametresProvisoires::TParametresProvisoires;
+  void InitialiserSite(uint32_t APlacesParJour) { FPlacesParJour = APlacesParJour; }
+  uint32_t FPlacesParJour = 0;
+
+ protected:
+  ~TParametresSite() override = default;
+};
 
 #undef KVO_PARAMETRES_PROVISOIRES
 

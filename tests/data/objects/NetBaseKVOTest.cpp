@@ -8,6 +8,7 @@
 #include "core/objects/BinaryFormatter.h"
 #include "core/rtl/Stream.h"
 #include "data/objects/NetBaseKVO.h"
+#include "data/stored/NetParametresGrille.h"
 #include "data/stored/WinFormatterKVO.h"
 #include "tests/core/persistence/BaseTestFixture.h"
 #include "tests/core/persistence/NetXiFixture.h"
@@ -257,18 +258,28 @@ TEST(NetBaseKVO, TheParameterSectionRunsInItsOrder) {
   TBaseKVOStockee b;
   b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
   TNetDonneeParametresBase* unite = b.FBase->NetDonneeParametresBaseTav();
+  TypeParametresGrilleNouvelleBase depart;
+  InitialiserParametresGrilleNouvelleBase(depart);
+  b.FBaseXi->InitialiserParametres(depart);
   const QByteArray octets = EcrireSection(unite);
   EXPECT_NO_THROW(LireSection(unite, octets));
 
-  // the codes follow one another in the section order
+  // the properties' code, alone so far, then the grid block behind its code
   QByteArray attendu;
-  for (const char* code : OrdreSectionParametres()) {
+  for (const char* code : {"PROP", "GRL"}) {
     Owned<TMemoryStream> flux(Create<TMemoryStream>());
     Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
     f->WriteString(QString::fromLatin1(code));
     attendu += flux->Bytes();
   }
-  EXPECT_EQ(attendu, octets);
+  EXPECT_TRUE(octets.startsWith(attendu));
+  EXPECT_NE(nullptr, dynamic_cast<TNetParametresGrille*>(b.FBase->FNetParametresGrille));
+  // a section read applies the grid's values to the block
+  const uint32_t sequences = b.FBaseXi->FParametresGrille->FSequencesParJour;
+  ASSERT_NE(0u, sequences);
+  b.FBaseXi->FParametresGrille->FSequencesParJour = 0;
+  LireSection(unite, octets);
+  EXPECT_EQ(sequences, b.FBaseXi->FParametresGrille->FSequencesParJour);
   EXPECT_EQ(QStringList({"PROP", "GRL", "ANNEE", "SIT", "PRV", "CTCT", "PTA", "PGEP", "PCF", "STAT", "CALC", "PID",
                          "LIBL", "RESS"}),
             [] {
@@ -276,6 +287,19 @@ TEST(NetBaseKVO, TheParameterSectionRunsInItsOrder) {
               for (const char* c : OrdreSectionParametres()) l << QString::fromLatin1(c);
               return l;
             }());
+}
+
+TEST(NetBaseKVO, ANewBaseStartsEveryBlock) {
+  Owned<TBaseXiKVO> base(Create<TBaseXiKVO>(0u));
+  TypeParametresGrilleNouvelleBase depart;
+  InitialiserParametresGrilleNouvelleBase(depart);
+  depart.SequencesParJour = 9;
+  depart.PlacesParSequence = 4;
+  base->InitialiserParametres(depart);
+  EXPECT_EQ(9u, base->FParametresGrille->FSequencesParJour);
+  EXPECT_EQ(4u, base->FParametresGrille->FPlacesParSequence);
+  EXPECT_EQ(36u, base->FParametresGrille->FPlacesParJour);
+  EXPECT_EQ(36u, base->FParametresSite->FPlacesParJour);
 }
 
 TEST(NetBaseKVO, ASectionOutOfStepOrCutOrTooRecentIsRefused) {
