@@ -41,10 +41,18 @@
 #include "data/tables/TableKVO_RelationAbsenceProf.h"
 #include "data/tables/TableKVO_RelationRemplacantMatiere.h"
 #include "data/tables/Type_GenreCauseAnnulation.h"
+#include "data/tables/TableKVO_ConseilDeClasse.h"
+#include "data/tables/TableKVO_ConvocationConseil.h"
+#include "data/tables/TableKVO_CoursGenantSession.h"
+#include "data/tables/TableKVO_HoraireSession.h"
+#include "data/tables/TableKVO_IndisponibiliteConseil.h"
+#include "data/tables/TableKVO_IndisponibiliteParticipantConseil.h"
+#include "data/tables/TableKVO_PeriodeNotation.h"
+#include "data/tables/TableKVO_SessionConseil.h"
+#include "data/tables/Type_GenreParticipantConseil.h"
 
 namespace kvo {
 
-using provisoire::TypeGenreParticipantConseil;
 using provisoire::TypeGenreRencontre;
 
 class TBaseXiKVO : public TBaseXiTav {
@@ -128,22 +136,22 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiFamille* FFamille = nullptr;
   TXiSousFamille* FSousFamille = nullptr;
   TXiRelationFamille* FRelationFamille = nullptr;
-  provisoire::TXiPeriodeNotation* FPeriodeNotation = nullptr;
-  provisoire::TXiSessionConseil* FSessionConseil = nullptr;
+  TXiPeriodeNotation* FPeriodeNotation = nullptr;
+  TXiSessionConseil* FSessionConseil = nullptr;
   TXiPresidentConseil* FPresidentConseil = nullptr;
-  provisoire::TXiHoraireSession* FHoraireSession = nullptr;
+  TXiHoraireSession* FHoraireSession = nullptr;
   TXiAutreParticipantConseil* FAutreParticipantConseil = nullptr;
-  provisoire::TXiIndisponibiliteParticipantConseil* FIndisponibiliteParticipantConseil = nullptr;
+  TXiIndisponibiliteParticipantConseil* FIndisponibiliteParticipantConseil = nullptr;
   TXiCours* FCours = nullptr;
   TXiRelationCoursEtiquette* FRelationCoursEtiquette = nullptr;
   TXiRelationCours* FRelationCours = nullptr;
   TXiAnnulationCours* FAnnulationCours = nullptr;
   TXiRelationCoursSubstitut* FRelationCoursSubstitut = nullptr;
   TXiDisponibilite* FDisponibilite = nullptr;
-  provisoire::TXiConseilDeClasse* FConseilDeClasse = nullptr;
-  provisoire::TXiIndisponibiliteConseil* FIndisponibiliteConseil = nullptr;
-  provisoire::TXiConvocationConseil* FConvocationConseil = nullptr;
-  provisoire::TXiCoursGenantSession* FCoursGenantSession = nullptr;
+  TXiConseilDeClasse* FConseilDeClasse = nullptr;
+  TXiIndisponibiliteConseil* FIndisponibiliteConseil = nullptr;
+  TXiConvocationConseil* FConvocationConseil = nullptr;
+  TXiCoursGenantSession* FCoursGenantSession = nullptr;
   TXiRelationCoursRessource* FRelationCoursRessource = nullptr;
   provisoire::TXiSessionRencontre* FSessionRencontre = nullptr;
   provisoire::TXiRencontre* FRencontre = nullptr;

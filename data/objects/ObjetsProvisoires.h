@@ -42,14 +42,6 @@ class TXiProvisoire : public TXiClientServeur<TypeArticleProvisoire> {
     ~Nom() override = default;                          \
   };
 
-KVO_TABLE_PROVISOIRE(TXiPeriodeNotation)
-KVO_TABLE_PROVISOIRE(TXiSessionConseil)
-KVO_TABLE_PROVISOIRE(TXiHoraireSession)
-KVO_TABLE_PROVISOIRE(TXiIndisponibiliteParticipantConseil)
-KVO_TABLE_PROVISOIRE(TXiConseilDeClasse)
-KVO_TABLE_PROVISOIRE(TXiIndisponibiliteConseil)
-KVO_TABLE_PROVISOIRE(TXiConvocationConseil)
-KVO_TABLE_PROVISOIRE(TXiCoursGenantSession)
 KVO_TABLE_PROVISOIRE(TXiSessionRencontre)
 KVO_TABLE_PROVISOIRE(TXiRencontre)
 KVO_TABLE_PROVISOIRE(TXiRelationClasseSessionRencontre)
@@ -206,6 +198,5 @@ KVO_REQUETES_PROVISOIRES(TRequetesVisuKVOMessage, TRequetesVisuProvisoires)
 
 // Kinds whose own units do not exist yet.
 KVO_ENUM(TypeGenreRencontre, uint8_t, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
-KVO_ENUM(TypeGenreParticipantConseil, uint8_t, pcProfesseur, pcPresident, pcEleve, pcParentDEleve, pcAutre)
 
 }  // namespace kvo::provisoire
