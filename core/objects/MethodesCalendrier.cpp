@@ -8,20 +8,6 @@
 
 namespace kvo {
 
-const TTypeInfo* KvoTypeInfo(const TypeDatesParSemaine*) {
-  static const TTypeInfo info = [] {
-    TTypeInfo t;
-    t.Kind = TTypeKind::tkArray;
-    t.Name = "TypeDatesParSemaine";
-    t.Size = sizeof(TypeDatesParSemaine);
-    t.MinValue = 1;
-    t.MaxValue = 52;
-    t.ElemType = TypeInfo<TDateTime>();
-    return t;
-  }();
-  return &info;
-}
-
 namespace {
 
 // The day number of a date, its time of day dropped (towards zero, as dates

@@ -8,15 +8,12 @@
 #include <array>
 
 #include "core/rtl/DateTime.h"
-#include "core/rtl/TypeInfo.h"
 
 namespace kvo {
 
 // One date per school week (index 0 = week 1).
 using TypeDatesParSemaine = std::array<TDateTime, 52>;
 static_assert(sizeof(TypeDatesParSemaine) == 416);
-// An array of date-times indexed by weeks 1 to 52.
-const TTypeInfo* KvoTypeInfo(const TypeDatesParSemaine*);
 
 struct TMethodesCalendrier {
   static int NombreJours(int AAnnee, int AMois);

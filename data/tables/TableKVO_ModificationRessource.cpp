@@ -1,27 +1,10 @@
 #include "data/tables/TableKVO_ModificationRessource.h"
 
-#include "core/rtl/Exceptions.h"
-
 namespace kvo {
 
 template class TXiClientServeur<TypeModificationRessource>;
 
 using MR = TypeModificationRessource;
-
-namespace {
-std::size_t IndiceSemaine(int ASemaine) {
-  if (!TypeDomaine::EstSemaine(ASemaine)) throw ERangeError(MessageRtl(TMessageRtl::VerificationEtendue));
-  return std::size_t(ASemaine - kPremiereSemaine);
-}
-}  // namespace
-
-TDateTime DateModificationDeSemaine(const TypeModificationRessource& AArticle, int ASemaine) {
-  return AArticle.DatesModification[IndiceSemaine(ASemaine)];
-}
-
-void AffecterDateModificationDeSemaine(TypeModificationRessource& AArticle, int ASemaine, TDateTime ADate) {
-  AArticle.DatesModification[IndiceSemaine(ASemaine)] = ADate;
-}
 
 TXiModificationRessource_Base::TXiModificationRessource_Base(TXiClasse* ATableClasse, TXiEleve* ATableEleve,
                                                              TXiGroupe* ATableGroupe,

@@ -5,7 +5,6 @@
 // course of the resource changes.
 #include <cstdint>
 
-#include "core/objects/MethodesCalendrier.h"
 #include "data/shared/TableTav_Professeur.h"
 #include "data/shared/TableTav_Responsable.h"
 #include "data/shared/TableTav_Salle.h"
@@ -15,6 +14,7 @@
 #include "data/tables/TableKVO_Groupe.h"
 #include "data/tables/TableKVO_PartieDeClasse.h"
 #include "data/tables/Type_GenreModificationRessource.h"
+#include "data/tables/Type_QuantiteViolation.h"
 
 namespace kvo {
 
@@ -23,15 +23,11 @@ struct TypeModificationRessource {
   TypeGenreRessourceEx GenreRessource;
   uint32_t NumeroRessource;  // never 0
   TypeGenreModificationRessource GenreModification;
-  TypeDatesParSemaine DatesModification;  // week w at index w - 1; read them with DateModificationDeSemaine
+  TTableauHebdomadaire<TDateTime> DatesModification;  // weeks 1 to 52; another week raises ERangeError
 };
 KVO_ARTICLE(TableKVO_ModificationRessource, TypeModificationRessource, KVO_FIELD(Ident), KVO_FIELD(GenreRessource),
             KVO_FIELD(NumeroRessource), KVO_FIELD(GenreModification), KVO_FIELD(DatesModification))
 extern template class TXiClientServeur<TypeModificationRessource>;
-
-// The stamp of week ASemaine (1 to 52); another week raises ERangeError.
-TDateTime DateModificationDeSemaine(const TypeModificationRessource& AArticle, int ASemaine);
-void AffecterDateModificationDeSemaine(TypeModificationRessource& AArticle, int ASemaine, TDateTime ADate);
 
 template <>
 struct TDescriptionRelation<TypeModificationRessource> {

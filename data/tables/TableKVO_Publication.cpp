@@ -4,20 +4,6 @@ namespace kvo {
 
 template class TXiClientServeur<TypePublication>;
 
-const TTypeInfo* KvoTypeInfo(const TypeDatesPublicationParSemaine*) {
-  static const TTypeInfo info = [] {
-    TTypeInfo t;
-    t.Kind = TTypeKind::tkArray;
-    t.Name = "TypeDatesParSemaine";
-    t.Size = sizeof(TypeDatesPublicationParSemaine);
-    t.MinValue = kPremiereSemaine;
-    t.MaxValue = kDerniereSemaine;
-    t.ElemType = TypeInfo<TDateTime>();
-    return t;
-  }();
-  return &info;
-}
-
 using P = TypePublication;
 
 TXiPublication_Base::TXiPublication_Base(TXiCalendrier* ATableCalendrier, TXiClasse* ATableClasse,

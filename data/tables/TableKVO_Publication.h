@@ -22,7 +22,6 @@ namespace kvo {
 
 // A date-time per week 1 to 52 (0: never); another week raises ERangeError.
 using TypeDatesPublicationParSemaine = TTableauHebdomadaire<TDateTime>;
-const TTypeInfo* KvoTypeInfo(const TypeDatesPublicationParSemaine*);
 static_assert(sizeof(TypeDatesPublicationParSemaine) == 52 * sizeof(TDateTime));
 
 struct TypePublication {

@@ -41,6 +41,9 @@ const TTypeInfo* KvoTypeInfo(const TypeQuantiteViolationHebdo*) {
 const TTypeInfo* KvoTypeInfo(const TypeValeursHebdomadaires*) {
   return InfoTableauHebdomadaire<int32_t>("TypeValeursHebdomadaires");
 }
+const TTypeInfo* KvoTypeInfo(const TTableauHebdomadaire<TDateTime>*) {
+  return InfoTableauHebdomadaire<TDateTime>("TypeDatesParSemaine");
+}
 
 // --- violations
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/objects/Domaine.h"
+#include "core/rtl/DateTime.h"
 #include "core/rtl/Exceptions.h"
 #include "core/rtl/Set.h"
 #include "core/rtl/TypeInfo.h"
@@ -85,6 +86,8 @@ using TypeValeursHebdomadaires = TTableauHebdomadaire<int32_t>;
 const TTypeInfo* KvoTypeInfo(const TypeQuantiteViolation*);
 const TTypeInfo* KvoTypeInfo(const TypeQuantiteViolationHebdo*);
 const TTypeInfo* KvoTypeInfo(const TypeValeursHebdomadaires*);
+// A date-time per week (the publications' and modifications' dates; 0: never).
+const TTypeInfo* KvoTypeInfo(const TTableauHebdomadaire<TDateTime>*);
 
 struct TypeContributionViolation {
   uint32_t FNumeroCompliceEsclave;        // 0: none

@@ -207,23 +207,21 @@ TEST_F(TAnnulationsCoursTest, CinquanteDeuxDatesDeModificationParRessource) {
   const uint32_t eleve = Ajouter(Eleves.get()), responsable = Ajouter(Responsables.get());
   TypeModificationRessource m = Modifications->NouvelArticle();
   EXPECT_EQ(sizeof(m.DatesModification) / sizeof(TDateTime), 52u);
-  for (int w = 1; w <= 52; ++w) EXPECT_EQ(DateModificationDeSemaine(m, w), TDateTime());
-  for (int w : {0, -1, 53}) {
-    EXPECT_THROW((void)DateModificationDeSemaine(m, w), ERangeError);
-    EXPECT_THROW(AffecterDateModificationDeSemaine(m, w, TDateTime(1)), ERangeError);
-  }
+  for (int w = 1; w <= 52; ++w) EXPECT_EQ(m.DatesModification[w], TDateTime());
+  for (int w : {0, -1, 53}) EXPECT_THROW((void)m.DatesModification[w], ERangeError);
+  EXPECT_EQ(TypeInfo<TypeModificationRessource>()->Fields[4].Type->Name, std::string("TypeDatesParSemaine"));
   m.GenreRessource = TypeGenreRessourceEx::greEleve;
   m.NumeroRessource = eleve;
-  AffecterDateModificationDeSemaine(m, 1, TDateTime(46000.5));
-  AffecterDateModificationDeSemaine(m, 52, TDateTime(46100.25));
+  m.DatesModification[1] = TDateTime(46000.5);
+  m.DatesModification[52] = TDateTime(46100.25);
   const uint32_t kvo = Creer(Modifications.get(), m);
   m.GenreModification = gmrKvoActualise;
   const uint32_t actualise = Creer(Modifications.get(), m);
   EXPECT_EQ(Creer(Modifications.get(), m), 0u);  // one article per resource and kind of stamp
   const TypeModificationRessource lu = Modifications->Get(kvo);
-  EXPECT_EQ(DateModificationDeSemaine(lu, 1), TDateTime(46000.5));
-  EXPECT_EQ(DateModificationDeSemaine(lu, 52), TDateTime(46100.25));
-  EXPECT_EQ(DateModificationDeSemaine(lu, 2), TDateTime());
+  EXPECT_EQ(lu.DatesModification[1], TDateTime(46000.5));
+  EXPECT_EQ(lu.DatesModification[52], TDateTime(46100.25));
+  EXPECT_EQ(lu.DatesModification[2], TDateTime());
 
   m.GenreRessource = TypeGenreRessourceEx::greResponsable;
   m.NumeroRessource = responsable;
