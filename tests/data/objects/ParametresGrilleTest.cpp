@@ -4,6 +4,7 @@
 #include "core/rtl/Finally.h"
 #include "data/objects/ParametresGrille.h"
 #include "data/objects/ParametresSelonPays.h"
+#include "data/stored/NetParametresBaseKVO.h"
 #include "data/stored/NetParametresGrille.h"
 #include "tests/core/persistence/NetXiFixture.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
@@ -656,4 +657,18 @@ TEST(ParametresGrille, FreeHalfDays) {
   for (const Cas& c : {Cas{40 + 7, false}, {40 + 9, false}, {40 + 10, true}, {40 + 19, true}, {80 + 7, true},
                        {80 + 8, false}, {60 + 9, true}, {0, false}, {200, false}})
     EXPECT_EQ(g->LaPlaceEstDansDemiJNonTravaillee(c.Place), c.Libre) << c.Place;
+}
+
+TEST(NetParametresBaseKVO, TakesTheTimetableDatabaseObjectOfItsBase) {
+  Owned<TBaseXiKVO> kvo(Create<TBaseXiKVO>(0u));
+  Owned<TNetBaseMonoFichier> base(CreerNetBaseTest(kvo.get()));
+  Owned<TNetParametresBaseKVO> bloc(Create<TNetParametresBaseKVO>(base.get(), QStringLiteral("CALC"), nullptr));
+  EXPECT_EQ(bloc->BaseXiKVO(), kvo.get());
+  EXPECT_EQ(bloc->BaseXiTav(), kvo.get());
+  Owned<TBaseXiStockee> autre(Create<TBaseXiStockee>(0u));
+  Owned<TNetBaseMonoFichier> base2(CreerNetBaseTest(autre.get()));
+  Owned<TNetParametresBaseKVO> bloc2(Create<TNetParametresBaseKVO>(base2.get(), QStringLiteral("CALC"), nullptr));
+  EXPECT_EQ(bloc2->BaseXiKVO(), nullptr);
+  Owned<TNetParametresBaseKVO> sansBase(Create<TNetParametresBaseKVO>(nullptr, QStringLiteral("CALC"), nullptr));
+  EXPECT_EQ(sansBase->BaseXiKVO(), nullptr);
 }
