@@ -10,9 +10,20 @@
 
 namespace kvo {
 
-namespace {
-
 using enum TypeGenreRessource;
+
+TypeTablesRessources TablesRessourcesDeRelations(TXiRelationCoursRessource* ARelations) {
+  TypeTablesRessources t{};
+  if (!ARelations) return t;
+  t[Professeur] = ARelations->FTableProfesseur;
+  t[Groupe] = ARelations->FTableGroupe;
+  t[Classe] = ARelations->FTableClasse;
+  t[PartieDivision] = ARelations->FTablePartieDeClasse;
+  t[Salle] = ARelations->FTableSalle;
+  return t;
+}
+
+namespace {
 
 TXiRelationCoursRessource* RelationsCourantes() {
   TBaseXiKVO* base = BaseXiCourante();
@@ -33,14 +44,17 @@ bool Visiter(const TypeTablesRessources& ATables, TypeGenreRessource AGenre, uin
   return AVisiteur(TypeRessourceVisitee{ADonnees, AGenre, ANumero, &ATables});
 }
 
+// AGenre: only the links of that kind (every kind when beyond the five).
 bool ParcourirLiensDuCours(TXiRelationCoursRessource* ARelations, const TypeTablesRessources& ATables,
                            uint32_t ANumeroCours, TypeVisiteurRessource AVisiteur, void* ADonnees,
-                           const TypeDomaine& ADomaine, bool AAussiDomaineVide, bool ATousDomaines) {
+                           const TypeDomaine& ADomaine, bool AAussiDomaineVide, bool ATousDomaines,
+                           TypeGenreRessource AGenre) {
   const uint64_t semaines = ADomaine.Semaines();
   // The numbers first, then the visits: a visitor may write to the tables.
   for (uint32_t lien : ARelations->NumerosArticlesDeCoursNumero(ANumeroCours)) {
     const TypeRelationCoursRessource* r = ARelations->Contenu(lien);
     if (!r || !GenreValide(r->GenreRessource)) continue;
+    if (GenreValide(AGenre) && r->GenreRessource != AGenre) continue;
     const uint64_t siennes = r->DomaineRelation.Semaines();
     if (!(ATousDomaines || (siennes & semaines) != 0 || (AAussiDomaineVide && siennes == 0))) continue;
     if (Visiter(ATables, r->GenreRessource, r->NumeroRessource, AVisiteur, ADonnees)) return true;
@@ -59,34 +73,45 @@ uint32_t RangParNom(TXiClientServeur_* ATable, uint32_t ANumero) {
   return index ? index->RangDuNumero(ANumero) : 0;
 }
 
-}  // namespace
 
-TypeTablesRessources TablesRessourcesDeRelations(TXiRelationCoursRessource* ARelations) {
-  TypeTablesRessources t{};
-  if (!ARelations) return t;
-  t[Professeur] = ARelations->FTableProfesseur;
-  t[Groupe] = ARelations->FTableGroupe;
-  t[Classe] = ARelations->FTableClasse;
-  t[PartieDivision] = ARelations->FTablePartieDeClasse;
-  t[Salle] = ARelations->FTableSalle;
-  return t;
-}
 
-bool ParcourirRessourcesDeCoursSurDomaine(TXiRelationCoursRessource* ARelations, uint32_t ANumeroCours,
-                                          TypeVisiteurRessource AVisiteur, void* ADonnees, const TypeDomaine& ADomaine,
-                                          bool AAussiDomaineVide, bool ATousDomaines) {
+// The walk of a course and of its sons, of one kind or of all.
+bool ParcourirCoursEtFils(TXiRelationCoursRessource* ARelations, uint32_t ANumeroCours, TypeVisiteurRessource AVisiteur,
+                          void* ADonnees, const TypeDomaine& ADomaine, bool AAussiDomaineVide, bool ATousDomaines,
+                          TypeGenreRessource AGenre) {
   if (!ARelations || !AVisiteur) return false;
   if (!ATousDomaines && !AAussiDomaineVide && ADomaine.Semaines() == 0) return false;
   const TypeTablesRessources tables = TablesRessourcesDeRelations(ARelations);
   if (ParcourirLiensDuCours(ARelations, tables, ANumeroCours, AVisiteur, ADonnees, ADomaine, AAussiDomaineVide,
-                            ATousDomaines))
+                            ATousDomaines, AGenre))
     return true;
   if (!ARelations->FTableCours) return false;
   for (uint32_t fils : ARelations->FTableCours->ListeFils(ANumeroCours))
     if (ParcourirLiensDuCours(ARelations, tables, fils, AVisiteur, ADonnees, ADomaine, AAussiDomaineVide,
-                              ATousDomaines))
+                              ATousDomaines, AGenre))
       return true;
   return false;
+}
+
+constexpr TypeGenreRessource cTousGenres = TypeGenreRessource(0xFF);
+
+}  // namespace
+
+bool ParcourirRessourcesDeCoursSurDomaine(TXiRelationCoursRessource* ARelations, uint32_t ANumeroCours,
+                                          TypeVisiteurRessource AVisiteur, void* ADonnees, const TypeDomaine& ADomaine,
+                                          bool AAussiDomaineVide, bool ATousDomaines) {
+  return ParcourirCoursEtFils(ARelations, ANumeroCours, AVisiteur, ADonnees, ADomaine, AAussiDomaineVide, ATousDomaines,
+                              cTousGenres);
+}
+
+bool ParcourirRessourcesDuGenreDeCoursCourantSurDomaine(TypeGenreRessource AGenre, TypeVisiteurRessource AVisiteur,
+                                                        void* ADonnees, const TypeDomaine& ADomaine,
+                                                        bool AAussiDomaineVide, bool ATousDomaines,
+                                                        TXiRelationCoursRessource* ARelations) {
+  if (!ARelations) ARelations = RelationsCourantes();
+  if (!ARelations || !ARelations->FTableCours || !GenreValide(AGenre)) return false;
+  return ParcourirCoursEtFils(ARelations, ARelations->FTableCours->NumeroArticleCourant(), AVisiteur, ADonnees,
+                              ADomaine, AAussiDomaineVide, ATousDomaines, AGenre);
 }
 
 bool ParcourirRessourcesDeCoursSurDomaine(uint32_t ANumeroCours, TypeVisiteurRessource AVisiteur, void* ADonnees,

@@ -49,6 +49,12 @@ bool ParcourirRessourcesDeCoursSurDomaine(uint32_t ANumeroCours, TypeVisiteurRes
 bool ParcourirRessourcesDeCoursCourantSurDomaine(TypeVisiteurRessource AVisiteur, void* ADonnees,
                                                  const TypeDomaine& ADomaine, bool AAussiDomaineVide = false,
                                                  bool ATousDomaines = false);
+// The links of AGenre only, for the current course (of ARelations' course
+// table, else of the current base).
+bool ParcourirRessourcesDuGenreDeCoursCourantSurDomaine(TypeGenreRessource AGenre, TypeVisiteurRessource AVisiteur,
+                                                        void* ADonnees, const TypeDomaine& ADomaine,
+                                                        bool AAussiDomaineVide = false, bool ATousDomaines = false,
+                                                        TXiRelationCoursRessource* ARelations = nullptr);
 // The current article of AGenre's table, then, with AAussiClasseMere, the
 // class of a part of a class and, with AAussiPartiesLiees, the parts of a
 // class. True when a visitor stopped.

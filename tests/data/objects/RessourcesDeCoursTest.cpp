@@ -94,6 +94,13 @@ TEST_F(TRessourcesDeCours, ResourcesOfACourseAndItsSonsOnWeeks) {
     EXPECT_EQ(r[Groupe].Items(), c.Groupes);
     EXPECT_EQ(r[Classe].Items(), c.Classes);
   }
+  // One kind, for the current course.
+  T.Cours->AccederParNumero(pere);
+  TypeTableauDeRessources salles;
+  ParcourirRessourcesDuGenreDeCoursCourantSurDomaine(Salle, &AjouterRessourceVisitee, &salles, {1, 2}, false, true,
+                                                     Relations.get());
+  EXPECT_EQ(salles[Salle].Items(), (V{1, 3}));
+  EXPECT_EQ(salles[Groupe].Items(), V{});
   TypeTableauDeRessources r;
   RemplirRessourcesDuCours(Relations.get(), pere, {1, 2, 5}, r);
   EXPECT_EQ(r[Salle].Items(), (V{3}));
