@@ -156,6 +156,19 @@ class TIterateurIndices : public TObject {
   bool MoveNext();
   uint32_t GetCurrent() const { return FTable[I - 1]; }
   TIterateurIndices* GetEnumerator() { return this; }
+  // A range loop over what is left: for (uint32_t v : *iterateur).
+  struct TPas {
+    TIterateurIndices* FIterateur;
+    bool FFin;
+    uint32_t operator*() const { return FIterateur->GetCurrent(); }
+    TPas& operator++() {
+      FFin = !FIterateur->MoveNext();
+      return *this;
+    }
+    bool operator!=(const TPas& AAutre) const { return FFin != AAutre.FFin; }
+  };
+  TPas begin() { return {this, !MoveNext()}; }
+  TPas end() { return {this, true}; }
 
  protected:
   ~TIterateurIndices() override = default;

@@ -266,6 +266,11 @@ TEST(TypeTableauIndices, ConversionsAndIterators) {
   Owned<TIterateurIndices> arriere(CreerIterateurIndicesInverse(t));
   while (arriere->MoveNext()) vus.push_back(arriere->GetCurrent());
   EXPECT_EQ(vus, (V{4, 8, 8, 4}));
+  const TypeTableauIndices trois = De({1, 2, 3});  // outlives its iterator
+  Owned<TIterateurIndices> boucle(CreerIterateurIndicesInverse(trois));
+  V parBoucle;
+  for (uint32_t v : *boucle->GetEnumerator()) parBoucle.push_back(v);
+  EXPECT_EQ(parBoucle, (V{3, 2, 1}));
   Owned<TIterateurIndices> vide(CreerIterateurIndicesInverse(TypeTableauIndices()));
   EXPECT_FALSE(vide->MoveNext());
   EXPECT_EQ(vide->GetEnumerator(), vide.get());
