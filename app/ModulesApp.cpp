@@ -16,6 +16,7 @@
 #include "app/services/ProxyAutoServiceInvocable.h"
 #include "app/services/ServiceGestionProxies.h"
 #include "app/services/ServiceInvocable.h"
+#include "app/users/CryptageLoginMotDePasse.h"
 #include "app/users/NetFormatterBaseUtilisateurs.h"
 #include "core/persistence/Persistable.h"
 
@@ -29,6 +30,8 @@ std::span<const TModule> ModulesApp() {
       {"TraceProtocole", nullptr, &FinaliserModule_TraceProtocole},
       {"Registre", &InitialiserModule_Registre, &FinaliserModule_Registre},
       {"ApplicationVarnholt", nullptr, &FinaliserModule_ApplicationVarnholt},
+      {"CryptageLoginMotDePasse", &InitialiserModule_CryptageLoginMotDePasse,
+       &FinaliserModule_CryptageLoginMotDePasse},
       {"NetFormatterBaseUtilisateurs", &InitialiserModule_NetFormatterBaseUtilisateurs, nullptr},
       {"InformationApplication", &InitialiserModule_InformationApplication, nullptr},
       {"DisqueInfos", &InitialiserModule_DisqueInfos, nullptr},

@@ -21,6 +21,44 @@ int ChiffreHexa(QChar c) {
 
 int Signe(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
+QString EnHexa(std::span<const uint8_t> AOctets) {
+  static const char chiffres[] = "0123456789ABCDEF";
+  QString s;
+  s.reserve(qsizetype(2 * AOctets.size()));
+  for (uint8_t o : AOctets) {
+    s += QLatin1Char(chiffres[o >> 4]);
+    s += QLatin1Char(chiffres[o & 15]);
+  }
+  return s;
+}
+
+// The record is written only once the whole text is read.
+template <class R>
+void DepuisHexa(const QString& AText, R& AValeur) {
+  if (AText.size() != qsizetype(2 * AValeur.size()))
+    throw EConvertError(QStringLiteral("Valeur héxadécimale incorrecte"));
+  R valeur;
+  for (std::size_t i = 0; i < valeur.size(); ++i) {
+    const int haut = ChiffreHexa(AText[qsizetype(2 * i)]);
+    const int bas = ChiffreHexa(AText[qsizetype(2 * i + 1)]);
+    if (haut < 0 || bas < 0) throw EConvertError(QStringLiteral("Valeur héxadécimale incorrecte"));
+    valeur[i] = uint8_t(haut << 4 | bas);
+  }
+  AValeur = valeur;
+}
+
+// The text form of password records (parameters and commands carry them so).
+class TStringReprMotDePasseCrypte : public TStringReprDecl {
+ public:
+  QString ToStringRepr(const void* AValeur) const override {
+    return EnHexa(static_cast<const TypeMotDePasseCrypte*>(AValeur)->Octets());
+  }
+  bool FromStrinRepr(void* AValeur, const QString& ATexte) const override {
+    DepuisHexa(ATexte, *static_cast<TypeMotDePasseCrypte*>(AValeur));
+    return true;
+  }
+};
+
 bool ToutAZero(std::span<const uint8_t> AOctets) {
   return std::all_of(AOctets.begin(), AOctets.end(), [](uint8_t o) { return o == 0; });
 }
@@ -76,7 +114,8 @@ const TTypeInfo* KvoTypeInfo(const TypeLoginCrypte*) {
 const TTypeInfo* KvoTypeInfo(const TypeMotDePasseCrypte*) {
   static const TTypeInfo* const info =
       AvecAttributs(InfoValeurCryptee<TypeMotDePasseCrypte>("TypeMotDePasseCrypte"),
-                    TAttributsType{.Comparateur = &TComparerLoginCrypte::ComparerMotsDePasseCryptes});
+                    TAttributsType{.Comparateur = &TComparerLoginCrypte::ComparerMotsDePasseCryptes,
+                                     .StringRepr = DefaultStringRepr<TStringReprMotDePasseCrypte>()});
   return info;
 }
 
@@ -113,29 +152,13 @@ void EffacerTexte(QString& ATexte) {
   ATexte.clear();
 }
 
-void LoginCrypteDepuisHexa(const QString& AText, TypeLoginCrypte& ALogin) {
-  if (AText.size() != qsizetype(2 * ALogin.size()))
-    throw EConvertError(QStringLiteral("Valeur héxadécimale incorrecte"));
-  TypeLoginCrypte login;
-  for (std::size_t i = 0; i < login.size(); ++i) {
-    const int haut = ChiffreHexa(AText[qsizetype(2 * i)]);
-    const int bas = ChiffreHexa(AText[qsizetype(2 * i + 1)]);
-    if (haut < 0 || bas < 0) throw EConvertError(QStringLiteral("Valeur héxadécimale incorrecte"));
-    login[i] = uint8_t(haut << 4 | bas);
-  }
-  ALogin = login;
-}
+void LoginCrypteDepuisHexa(const QString& AText, TypeLoginCrypte& ALogin) { DepuisHexa(AText, ALogin); }
+QString LoginCrypteEnHexa(const TypeLoginCrypte& ALogin) { return EnHexa(ALogin.Octets()); }
 
-QString LoginCrypteEnHexa(const TypeLoginCrypte& ALogin) {
-  static const char chiffres[] = "0123456789ABCDEF";
-  QString s;
-  s.reserve(qsizetype(2 * ALogin.size()));
-  for (uint8_t o : ALogin) {
-    s += QLatin1Char(chiffres[o >> 4]);
-    s += QLatin1Char(chiffres[o & 15]);
-  }
-  return s;
+void MotDePasseCrypteDepuisHexa(const QString& AText, TypeMotDePasseCrypte& AMotDePasse) {
+  DepuisHexa(AText, AMotDePasse);
 }
+QString MotDePasseCrypteEnHexa(const TypeMotDePasseCrypte& AMotDePasse) { return EnHexa(AMotDePasse.Octets()); }
 
 int OrdreLoginsCryptes(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
   return &A == &B ? 0 : Ordre(A.Octets(), B.Octets());

@@ -48,8 +48,9 @@ const TTypeInfo* KvoTypeInfo(const TypeLoginCrypte*);
 const TTypeInfo* KvoTypeInfo(const TypeMotDePasseCrypte*);
 
 // The cipher of credentials. Chiffrer fills the whole buffer with the
-// enciphered text (raising EConvertError when it cannot hold it); Dechiffrer
-// answers the clear text, empty when the buffer holds nothing it can read.
+// enciphered text (the program's cipher cuts a text it cannot hold; a test
+// cipher may raise EConvertError); Dechiffrer answers the clear text, empty
+// when the buffer holds nothing it can read.
 struct TChiffrementIdentifiants {
   void (*Chiffrer)(const QString& AClair, std::span<uint8_t> ABuffer);
   QString (*Dechiffrer)(std::span<const uint8_t> ABuffer);
@@ -74,6 +75,10 @@ void EffacerTexte(QString& ATexte);
 // 136 characters of "0123456789ABCDEF".
 void LoginCrypteDepuisHexa(const QString& AText, TypeLoginCrypte& ALogin);
 QString LoginCrypteEnHexa(const TypeLoginCrypte& ALogin);
+// The text form of a password record: 56 upper-case hexadecimal digits, high
+// half first; the same error for any other text.
+void MotDePasseCrypteDepuisHexa(const QString& AText, TypeMotDePasseCrypte& AMotDePasse);
+QString MotDePasseCrypteEnHexa(const TypeMotDePasseCrypte& AMotDePasse);
 
 // -1, 0 or 1: 0 for the same bytes; otherwise the clear texts compared
 // without regard to case in the French collation (the bytes without a cipher).

@@ -3,6 +3,7 @@
 #include "tests/data/shared/TablesTavFixture.h"
 
 #include "core/rtl/DateTime.h"
+#include "core/rtl/Finally.h"
 #include "core/tables/ExceptionsXi.h"
 #include "data/shared/TableTav_Personnel.h"
 
@@ -69,6 +70,8 @@ TEST(LoginCrypte, EncodedTrimmedUpperCasedAndComparedByClearText) {
 }
 
 TEST(LoginCrypte, WithoutACipherOnlyEmptyTextsEncode) {
+  const TChiffrementIdentifiants* installe = DefinirChiffrementIdentifiants(nullptr);
+  auto remettre = Finally([&] { DefinirChiffrementIdentifiants(installe); });
   ASSERT_FALSE(ChiffrementIdentifiantsInstalle());
   TypeLoginCrypte l;
   EncoderLoginCrypte(l, QStringLiteral("  "));
