@@ -5,6 +5,7 @@
 
 #include "data/objects/BaseXiKVO.h"
 #include "data/objects/ResultatOperationTableau.h"
+#include "data/objects/DroitDeKVO.h"
 #include "data/stored/WinFormatterKVO.h"
 
 namespace kvo {
@@ -14,6 +15,7 @@ std::span<const TModule> ModulesData() {
       {"WinFormatterKVO", &InitialiserModule_WinFormatterKVO, nullptr},
       {"BaseXiKVO", &InitialiserModule_BaseXiKVO, &FinaliserModule_BaseXiKVO},
       {"ResultatOperationTableau", &InitialiserModule_ResultatOperationTableau, nullptr},
+      {"DroitDeKVO", &InitialiserModule_DroitDeKVO, &FinaliserModule_DroitDeKVO},
   };
   return modules;
 }

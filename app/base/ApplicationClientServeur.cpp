@@ -29,8 +29,8 @@ std::function<IPtr<IMajGlobalesTablesXi>()>& TFabriquesApplication::MajGlobalesT
   return f;
 }
 
-std::function<IPtr<IDroitDeKVO>()>& TFabriquesApplication::DroitDeKVO() {
-  static std::function<IPtr<IDroitDeKVO>()> f;
+std::function<IPtr<IInterface>()>& TFabriquesApplication::DroitDeKVO() {
+  static std::function<IPtr<IInterface>()> f;
   return f;
 }
 
@@ -74,8 +74,8 @@ void TApplicationClientServeur::Initialize() {
   IPtr<IJournauxEvenements> journaux(Create<TJournaux>());
   FJournauxPrecedents = Remplacer(IJournauxEvenements::IID, journaux.get());
   auto& fabriqueDroit = TFabriquesApplication::DroitDeKVO();
-  IPtr<IDroitDeKVO> droit = fabriqueDroit ? fabriqueDroit() : IPtr<IDroitDeKVO>();
-  FDroitPrecedent = Remplacer(IDroitDeKVO::IID, droit.get());
+  IPtr<IInterface> droit = fabriqueDroit ? fabriqueDroit() : IPtr<IInterface>();
+  FDroitPrecedent = Remplacer(cGuidDroitDeKVO, droit.get());
   FEnregistre = true;
 }
 
@@ -104,7 +104,7 @@ void TApplicationClientServeur::Finalize() {
   if (FCompteurInitialisations == 1 && FEnregistre) {
     FEnregistre = false;
     ListeNetBases()->SetMajGlobalesTablesXi(nullptr);
-    Remplacer(IDroitDeKVO::IID, FDroitPrecedent.get());
+    Remplacer(cGuidDroitDeKVO, FDroitPrecedent.get());
     Remplacer(IJournauxEvenements::IID, FJournauxPrecedents.get());
     FDroitPrecedent = nullptr;
     FJournauxPrecedents = nullptr;

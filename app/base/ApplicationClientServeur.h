@@ -15,9 +15,9 @@
 
 namespace kvo {
 
-// The product's rights object (its operations belong to the database layer).
-KVO_INTERFACE(IDroitDeKVO, IInterface, "{251B20F4-9C5E-4A1D-BF81-585D2BFD95F0}")
-};
+// The GUID under which the product's rights object is registered; its
+// interface, IDroitDeKVO, belongs to the database layer (data/objects/DroitDeKVO.h).
+inline constexpr TGUID cGuidDroitDeKVO = "{251B20F4-9C5E-4A1D-BF81-585D2BFD95F0}"_guid;
 
 KVO_ENUM(EnumTypeChangement, uint8_t, TC_KVO, TC_ABSENCE)
 
@@ -26,7 +26,7 @@ KVO_ENUM(EnumTypeChangement, uint8_t, TC_KVO, TC_ABSENCE)
 // them at start-up.
 struct TFabriquesApplication {
   static std::function<IPtr<IMajGlobalesTablesXi>()>& MajGlobalesTablesXiKVO();
-  static std::function<IPtr<IDroitDeKVO>()>& DroitDeKVO();
+  static std::function<IPtr<IInterface>()>& DroitDeKVO();
   // Frees the user bases of the process (the users layer sets it).
   static std::function<void()>& LibererBasesUtilisateurs();
 };
@@ -49,7 +49,7 @@ class TApplicationClientServeur : public TApplicationCommuneVarnholt {
   virtual bool ModeConsultationTemporaire() { return false; }
   virtual void SetModeConsultationTemporaire(bool AMode) {}
 
-  // Updater, journals (as IJournauxEvenements), rights object (as IDroitDeKVO).
+  // Updater, journals (as IJournauxEvenements), rights object (under cGuidDroitDeKVO).
   void Initialize() override;
   // Creates the journals and declares the application's five categories.
   void LancerApplication() override;

@@ -78,9 +78,8 @@ class TDialoguesScriptes : public TObjetInterfacable, public IDialoguesUtilisate
   ~TDialoguesScriptes() override = default;
 };
 
-class TDroitFactice : public TObjetInterfacable, public IDroitDeKVO {
+class TDroitFactice : public TObjetInterfacable {
   KVO_CLASS(TDroitFactice, TObjetInterfacable)
-  KVO_IMPLEMENTS(IDroitDeKVO)
 
  public:
   TDroitFactice() : TObjetInterfacable(true) {}
@@ -158,13 +157,13 @@ class ApplicationClientServeur : public ::testing::Test {
 TEST_F(ApplicationClientServeur, StartRegistersAndFinalizeGivesBack) {
   IPtr<IInterface> journauxAvant = TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID);
   IPtr<IModeCommitApplication> modeAvant = GetModeCommitApplication();
-  TFabriquesApplication::DroitDeKVO() = [] { return IPtr<IDroitDeKVO>(Create<TDroitFactice>()); };
+  TFabriquesApplication::DroitDeKVO() = [] { return IPtr<IInterface>(static_cast<IInterface*>(Create<TDroitFactice>())); };
   FApp->Initialize();
   EXPECT_EQ(FApp->FAvant, 1);
   IPtr<IJournauxEvenements> j = GetJournauxEvenements();
   ASSERT_TRUE(j);
   EXPECT_FALSE(MemeObjet(j.get(), journauxAvant.get()));
-  EXPECT_TRUE(ExtensionDe<IDroitDeKVO>());
+  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(cGuidDroitDeKVO));
   EXPECT_FALSE(j->AccederJournal(TypeGenreJournalEvenement::GJE_HTML));  // created by LancerApplication
 
   FApp->LancerApplication();
@@ -198,7 +197,7 @@ TEST_F(ApplicationClientServeur, StartRegistersAndFinalizeGivesBack) {
   FApp->Finalize();
   EXPECT_TRUE(MemeObjet(TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID).get(),
                         journauxAvant.get()));
-  EXPECT_FALSE(ExtensionDe<IDroitDeKVO>());
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(cGuidDroitDeKVO));
   EXPECT_TRUE(MemeObjet(GetModeCommitApplication().get(), modeAvant.get()));  // never removed here
 }
 
