@@ -171,7 +171,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesKVOPersonne = Create<provisoire::TRequetesKVOPersonne>(provisoire::TypeObjetsDonnes{b.FAutreParticipantConseil, b.FPresidentConseil, b.FEleve, b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees});
      }},
     {"FRequetesKVOSconet", "b.FResponsable, b.FEleve", [](T& b) -> TRequetesXi* {
-       return b.FRequetesKVOSconet = Create<provisoire::TRequetesKVOSconet>(provisoire::TypeObjetsDonnes{b.FResponsable, b.FEleve});
+       return b.FRequetesKVOSconet = Create<TRequetesKVOSconet>(b.FResponsable, b.FEleve);
      }},
     {"FRequetesEtiquetteCours", "b.FEtiquetteCours, b.FCours, b.FRequetesSubstituts", [](T& b) -> TRequetesXi* {
        return b.FRequetesEtiquetteCours = Create<provisoire::TRequetesEtiquetteCours>(provisoire::TypeObjetsDonnes{b.FEtiquetteCours, b.FCours, b.FRequetesSubstituts});

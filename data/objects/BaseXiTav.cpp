@@ -138,7 +138,7 @@ const TBaseXiTav::TLigneRequetes cRequetes[] = {
        return b.FRequetesPersonne = Create<provisoire::TRequetesPersonne>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees});
      }},
     {"FRequetesSconet", "b.FResponsable", [](T& b) -> TRequetesXi* {
-       return b.FRequetesSconet = Create<provisoire::TRequetesSconet>(provisoire::TypeObjetsDonnes{b.FResponsable});
+       return b.FRequetesSconet = Create<TRequetesSconet>(b.FResponsable);
      }},
     {"FRequetesEtablissementBase", "b.FEtablissement, b.FEtablissementBase, b.FCoordonnees, b.FRequetesCoordonnees, b.FRequetesEtablissement", [](T& b) -> TRequetesXi* {
        return b.FRequetesEtablissementBase = Create<provisoire::TRequetesEtablissementBase>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FEtablissementBase, b.FCoordonnees, b.FRequetesCoordonnees, b.FRequetesEtablissement});

@@ -14,6 +14,7 @@
 #include "core/tables/BaseXi.h"
 #include "data/objects/ObjetsProvisoires.h"
 #include "data/objects/ParametresGrille.h"
+#include "data/objects/RequetesSconet.h"
 #include "data/params/ParametresAnnee.h"
 #include "data/params/ParametresPrevisionnel.h"
 #include "data/params/ParametresRessources.h"
@@ -299,7 +300,7 @@ class TBaseXiTav : public TBaseXi {
   provisoire::TRequetesEtablissement* FRequetesEtablissement = nullptr;
   provisoire::TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
   provisoire::TRequetesPersonne* FRequetesPersonne = nullptr;
-  provisoire::TRequetesSconet* FRequetesSconet = nullptr;
+  TRequetesSconet* FRequetesSconet = nullptr;
   provisoire::TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
   provisoire::TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
   provisoire::TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
