@@ -132,7 +132,7 @@ const TBaseXiTav::TLigneRequetes cRequetes[] = {
        return b.FRequetesEtablissement = Create<provisoire::TRequetesEtablissement>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FCoordonnees, b.FVille, b.FPays, b.FDepartement, b.FRequetesCoordonnees});
      }},
     {"FRequetesAuthentifiant", "b.FAuthentifiant, b.FInspecteurPedagogique, b.FResponsable, b.FProfesseur, b.FPersonnel", [](T& b) -> TRequetesXi* {
-       return b.FRequetesAuthentifiant = Create<provisoire::TRequetesAuthentifiant>(provisoire::TypeObjetsDonnes{b.FAuthentifiant, b.FInspecteurPedagogique, b.FResponsable, b.FProfesseur, b.FPersonnel});
+       return b.FRequetesAuthentifiant = Create<TRequetesAuthentifiant>(b.FAuthentifiant, b.FInspecteurPedagogique, b.FResponsable, b.FProfesseur, b.FPersonnel);
      }},
     {"FRequetesPersonne", "b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees", [](T& b) -> TRequetesXi* {
        return b.FRequetesPersonne = Create<provisoire::TRequetesPersonne>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees});
@@ -147,7 +147,7 @@ const TBaseXiTav::TLigneRequetes cRequetes[] = {
 
 const TBaseXiTav::TLigneRequetes cRequetesVisu[] = {
     {"FRequetesVisuAuthentifiants", "b.FRequetesAuthentifiant", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuAuthentifiants = Create<provisoire::TRequetesVisuAuthentifiants>(provisoire::TypeObjetsDonnes{b.FRequetesAuthentifiant});
+       return b.FRequetesVisuAuthentifiants = Create<TRequetesVisuAuthentifiants>(b.FRequetesAuthentifiant);
      }},
     {"FRequetesVisuEtablissement", "b.FEtablissement, b.FRequetesEtablissement", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuEtablissement = Create<provisoire::TRequetesVisuEtablissement>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FRequetesEtablissement});

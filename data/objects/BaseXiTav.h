@@ -14,6 +14,7 @@
 #include "core/tables/BaseXi.h"
 #include "data/objects/ObjetsProvisoires.h"
 #include "data/objects/ParametresGrille.h"
+#include "data/objects/RequetesAuthentifiant.h"
 #include "data/objects/RequetesSconet.h"
 #include "data/params/ParametresAnnee.h"
 #include "data/params/ParametresPrevisionnel.h"
@@ -298,11 +299,11 @@ class TBaseXiTav : public TBaseXi {
   // Query objects (owned by the base's list).
   provisoire::TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
   provisoire::TRequetesEtablissement* FRequetesEtablissement = nullptr;
-  provisoire::TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
+  TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
   provisoire::TRequetesPersonne* FRequetesPersonne = nullptr;
   TRequetesSconet* FRequetesSconet = nullptr;
   provisoire::TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
-  provisoire::TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
+  TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
   provisoire::TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
   provisoire::TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
   provisoire::TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
