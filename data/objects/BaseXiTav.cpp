@@ -126,7 +126,7 @@ const TBaseXiTav::TLigneTable cTables[] = {
 
 const TBaseXiTav::TLigneRequetes cRequetes[] = {
     {"FRequetesCoordonnees", "b.FCoordonnees, b.FVille, b.FPays, b.FDepartement", [](T& b) -> TRequetesXi* {
-       return b.FRequetesCoordonnees = Create<provisoire::TRequetesCoordonnees>(provisoire::TypeObjetsDonnes{b.FCoordonnees, b.FVille, b.FPays, b.FDepartement});
+       return b.FRequetesCoordonnees = Create<TRequetesCoordonnees>(b.FCoordonnees, b.FVille, b.FPays, b.FDepartement);
      }},
     {"FRequetesEtablissement", "b.FEtablissement, b.FCoordonnees, b.FVille, b.FPays, b.FDepartement, b.FRequetesCoordonnees", [](T& b) -> TRequetesXi* {
        return b.FRequetesEtablissement = Create<provisoire::TRequetesEtablissement>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FCoordonnees, b.FVille, b.FPays, b.FDepartement, b.FRequetesCoordonnees});
@@ -135,7 +135,7 @@ const TBaseXiTav::TLigneRequetes cRequetes[] = {
        return b.FRequetesAuthentifiant = Create<TRequetesAuthentifiant>(b.FAuthentifiant, b.FInspecteurPedagogique, b.FResponsable, b.FProfesseur, b.FPersonnel);
      }},
     {"FRequetesPersonne", "b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees", [](T& b) -> TRequetesXi* {
-       return b.FRequetesPersonne = Create<provisoire::TRequetesPersonne>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees});
+       return b.FRequetesPersonne = Create<TRequetesPersonne>(b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees);
      }},
     {"FRequetesSconet", "b.FResponsable", [](T& b) -> TRequetesXi* {
        return b.FRequetesSconet = Create<TRequetesSconet>(b.FResponsable);

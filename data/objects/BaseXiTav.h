@@ -15,6 +15,8 @@
 #include "data/objects/ObjetsProvisoires.h"
 #include "data/objects/ParametresGrille.h"
 #include "data/objects/RequetesAuthentifiant.h"
+#include "data/objects/RequetesCoordonnees.h"
+#include "data/objects/RequetesPersonne.h"
 #include "data/objects/RequetesSconet.h"
 #include "data/params/ParametresAnnee.h"
 #include "data/params/ParametresPrevisionnel.h"
@@ -297,10 +299,10 @@ class TBaseXiTav : public TBaseXi {
   TXiProfesseur* FProfesseur = nullptr;
 
   // Query objects (owned by the base's list).
-  provisoire::TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+  TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
   provisoire::TRequetesEtablissement* FRequetesEtablissement = nullptr;
   TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
-  provisoire::TRequetesPersonne* FRequetesPersonne = nullptr;
+  TRequetesPersonne* FRequetesPersonne = nullptr;
   TRequetesSconet* FRequetesSconet = nullptr;
   provisoire::TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
   TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;

@@ -142,9 +142,7 @@ class TRequetesVisuProvisoires : public TRequetesVisu {
     ~Nom() override = default;                \
   };
 
-KVO_REQUETES_PROVISOIRES(TRequetesCoordonnees, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEtablissement, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesPersonne, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEtablissementBase, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesPlaces, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRessource, TRequetesProvisoires)
