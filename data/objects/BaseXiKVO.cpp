@@ -168,7 +168,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesStructuresVUV = Create<provisoire::TRequetesStructuresVUV>(provisoire::TypeObjetsDonnes{b.FDivisionVUV, b.FRelationGroupeDivisionVUV, b.FRelationGroupeEleveVUV, b.FEleveVUV});
      }},
     {"FRequetesKVOPersonne", "b.FAutreParticipantConseil, b.FPresidentConseil, b.FEleve, b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees", [](T& b) -> TRequetesXi* {
-       return b.FRequetesKVOPersonne = Create<provisoire::TRequetesKVOPersonne>(provisoire::TypeObjetsDonnes{b.FAutreParticipantConseil, b.FPresidentConseil, b.FEleve, b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees});
+       return b.FRequetesKVOPersonne = Create<TRequetesKVOPersonne>(b.FAutreParticipantConseil, b.FPresidentConseil, b.FEleve, b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees);
      }},
     {"FRequetesKVOSconet", "b.FResponsable, b.FEleve", [](T& b) -> TRequetesXi* {
        return b.FRequetesKVOSconet = Create<TRequetesKVOSconet>(b.FResponsable, b.FEleve);

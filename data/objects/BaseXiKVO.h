@@ -7,6 +7,7 @@
 
 #include "core/containers/TypeGenreRessource.h"
 #include "data/objects/BaseXiTav.h"
+#include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
 #include "data/tables/TableKVO_AutreParticipantConseil.h"
@@ -210,7 +211,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TRequetesSubstituts* FRequetesSubstituts = nullptr;
   provisoire::TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
   provisoire::TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
-  provisoire::TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
+  TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
   TRequetesKVOSconet* FRequetesKVOSconet = nullptr;
   provisoire::TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
   provisoire::TRequetesContraintes* FRequetesContraintes = nullptr;

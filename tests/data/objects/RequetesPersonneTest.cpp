@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/objects/BaseXiKVO.h"
 #include "data/objects/BaseXiTav.h"
 
 namespace kvo {
@@ -122,6 +123,63 @@ TEST_F(RequetesPersonneTest, GuardianByNameFirstNamesAndAddress) {
   EXPECT_EQ(P()->TrouverNumeroResponsableDeClePrimaire("ERIC", "helene", "3 allee des pins", 1, true), e);
   EXPECT_EQ(P()->TrouverNumeroResponsableDeClePrimaire("Éric", "Hélène", "4 allée", 1, true), 0u);
   EXPECT_EQ(P()->TrouverNumeroResponsableDeClePrimaire("Éric", "Hélène", "3 allée des pins", 2, true), 0u);
+}
+
+}  // namespace
+}  // namespace kvo
+
+namespace kvo {
+namespace {
+
+class RequetesKVOPersonneTest : public ::testing::Test {
+ protected:
+  template <class Xi, class T>
+  static uint32_t Creer(Xi* ATable, T AArticle) {
+    AArticle.Ident = ATable->GetIdentValide();
+    const uint32_t n = ATable->CreerArticle(AArticle);
+    EXPECT_NE(n, 0u);
+    return n;
+  }
+  uint32_t Coordonnees(uint32_t AVille, const char* APortable = "", const char* AEmail = "") {
+    TypeCoordonnees c = B->FCoordonnees->NouvelArticle();
+    c.NumeroVille = AVille;
+    c.TelephonePortable.Numero = QString::fromUtf8(APortable);
+    c.EMail = QString::fromUtf8(AEmail);
+    return Creer(B->FCoordonnees, c);
+  }
+  Owned<TBaseXiKVO> B{Create<TBaseXiKVO>(0u)};
+};
+
+TEST_F(RequetesKVOPersonneTest, StaffCountsPresidentsAndParticipantsOfTheTown) {
+  TypeVille v = B->FVille->NouvelArticle();
+  v.Libelle = QStringLiteral("Vannes");
+  const uint32_t ville = Creer(B->FVille, v);
+  TypePersonnel p = B->FPersonnel->NouvelArticle();
+  p.Nom = QStringLiteral("P");
+  p.NumeroCoordonnees = Coordonnees(ville);
+  Creer(B->FPersonnel, p);
+  TypePresidentConseil pr = B->FPresidentConseil->NouvelArticle();
+  pr.Nom = QStringLiteral("Pr");
+  pr.NumeroCoordonnees = Coordonnees(ville);
+  Creer(B->FPresidentConseil, pr);
+  TypeAutreParticipantConseil a = B->FAutreParticipantConseil->NouvelArticle();
+  a.Nom = QStringLiteral("A");
+  a.NumeroCoordonnees = Coordonnees(ville);
+  const uint32_t na = Creer(B->FAutreParticipantConseil, a);
+  TRequetesKVOPersonne* k = B->FRequetesKVOPersonne;
+  EXPECT_EQ(k->NombrePersonnelsDeVilleNumero(ville), 3u);
+  EXPECT_EQ(B->FRequetesPersonne->NombrePersonnelsDeVilleNumero(ville), 1u);  // the shared object: staff only
+  EXPECT_EQ(k->NumerosAutresParticipantsDeVilleNumero(ville), (TCardinalDynArray{na}));
+  EXPECT_EQ(k->InfosAdresseAutreParticipantConseil(na).Ville, "Vannes");
+
+  TypeEleve e = B->FEleve->NouvelArticle();
+  e.Nom = QStringLiteral("E");
+  e.NumeroCoordonnees = Coordonnees(ville, "  ", " a@b.fr ");
+  const uint32_t ne = Creer(B->FEleve, e);
+  EXPECT_FALSE(k->EleveAUnNumeroDePortable(ne));  // blanks only
+  EXPECT_TRUE(k->EleveAUneAdresseMail(ne));
+  EXPECT_TRUE(k->EleveAccepteCourrier(ne));
+  EXPECT_EQ(k->NumerosEleveDeVilleNumero(ville), (TCardinalDynArray{ne}));
 }
 
 }  // namespace
