@@ -192,13 +192,13 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
        return b.FRequetesVisuFamille = Create<provisoire::TRequetesVisuFamille>(provisoire::TypeObjetsDonnes{b.FFamille, b.FRelationFamille, b.FSousFamille});
      }},
     {"FRequetesVisuGroupeVUV", "b.FGroupeVUV", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuGroupeVUV = Create<provisoire::TRequetesVisuGroupeVUV>(provisoire::TypeObjetsDonnes{b.FGroupeVUV});
+       return b.FRequetesVisuGroupeVUV = Create<TRequetesVisuGroupeVUV>(b.FGroupeVUV);
      }},
     {"FRequetesVisuRessource", "b.FCalendrier, b.FCivilite, b.FClasse, b.FEleve, b.FGroupe, b.FNiveau, b.FPartieDeClasse, b.FPartition, b.FProfesseur, b.FRelationRessourceEleve, b.FResponsable, b.FSalle, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuRessource = Create<provisoire::TRequetesVisuRessource>(provisoire::TypeObjetsDonnes{b.FCalendrier, b.FCivilite, b.FClasse, b.FEleve, b.FGroupe, b.FNiveau, b.FPartieDeClasse, b.FPartition, b.FProfesseur, b.FRelationRessourceEleve, b.FResponsable, b.FSalle, b.FRequetesRessource});
      }},
     {"FRequetesVisuProfils", "b.FAutorisationProfesseur", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuProfils = Create<provisoire::TRequetesVisuProfils>(provisoire::TypeObjetsDonnes{b.FAutorisationProfesseur});
+       return b.FRequetesVisuProfils = Create<TRequetesVisuProfils>(b.FAutorisationProfesseur);
      }},
     {"FRequetesVisuEtiquettes", "b.FEtiquetteCours, b.FCours, b.FAnnulationCours, b.FAbsenceRessource, b.FRelationCoursEtiquette, b.FRelationCoursRessource, b.FRelationCoursSubstitut, b.FRequetesSubstituts, b.FRequetesAbsenceRessource, b.FRequetesVisuRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuEtiquettes = Create<provisoire::TRequetesVisuEtiquetteCours>(provisoire::TypeObjetsDonnes{b.FEtiquetteCours, b.FCours, b.FAnnulationCours, b.FAbsenceRessource, b.FRelationCoursEtiquette, b.FRelationCoursRessource, b.FRelationCoursSubstitut, b.FRequetesSubstituts, b.FRequetesAbsenceRessource, b.FRequetesVisuRessource});

@@ -218,9 +218,9 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
   provisoire::TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
   provisoire::TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
-  provisoire::TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
+  TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
   provisoire::TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
-  provisoire::TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+  TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
   provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
   provisoire::TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
   provisoire::TRequetesVisuCours* FRequetesVisuCours = nullptr;

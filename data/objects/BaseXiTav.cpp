@@ -159,31 +159,31 @@ const TBaseXiTav::TLigneRequetes cRequetesVisu[] = {
        return b.FRequetesVisuInspecteurPedagogique = Create<provisoire::TRequetesVisuInspecteurPedagogique>(provisoire::TypeObjetsDonnes{b.FCivilite, b.FInspecteurPedagogique});
      }},
     {"FRequetesVisuCivilite", "b.FCivilite", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuCivilite = Create<provisoire::TRequetesVisuCivilite>(provisoire::TypeObjetsDonnes{b.FCivilite});
+       return b.FRequetesVisuCivilite = Create<TRequetesVisuCivilite>(b.FCivilite);
      }},
     {"FRequetesVisuCoordonnees", "b.FCoordonnees, b.FVille, b.FDepartement, b.FPays", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuCoordonnees = Create<provisoire::TRequetesVisuCoordonnees>(provisoire::TypeObjetsDonnes{b.FCoordonnees, b.FVille, b.FDepartement, b.FPays});
      }},
     {"FRequetesVisuDepartement", "b.FDepartement", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuDepartement = Create<provisoire::TRequetesVisuDepartement>(provisoire::TypeObjetsDonnes{b.FDepartement});
+       return b.FRequetesVisuDepartement = Create<TRequetesVisuDepartement>(b.FDepartement);
      }},
     {"FRequetesVisuProfession", "b.FProfession", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuProfession = Create<provisoire::TRequetesVisuProfession>(provisoire::TypeObjetsDonnes{b.FProfession});
+       return b.FRequetesVisuProfession = Create<TRequetesVisuProfession>(b.FProfession);
      }},
     {"FRequetesVisuSituation", "b.FSituation", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuSituation = Create<provisoire::TRequetesVisuSituation>(provisoire::TypeObjetsDonnes{b.FSituation});
+       return b.FRequetesVisuSituation = Create<TRequetesVisuSituation>(b.FSituation);
      }},
     {"FRequetesVisuLienParente", "b.FLienParente", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuLienParente = Create<provisoire::TRequetesVisuLienParente>(provisoire::TypeObjetsDonnes{b.FLienParente});
+       return b.FRequetesVisuLienParente = Create<TRequetesVisuLienParente>(b.FLienParente);
      }},
     {"FRequetesVisuPays", "b.FPays", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuPays = Create<provisoire::TRequetesVisuPays>(provisoire::TypeObjetsDonnes{b.FPays});
+       return b.FRequetesVisuPays = Create<TRequetesVisuPays>(b.FPays);
      }},
     {"FRequetesVisuPersonne", "b.FCivilite, b.FResponsable", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuPersonne = Create<provisoire::TRequetesVisuPersonne>(provisoire::TypeObjetsDonnes{b.FCivilite, b.FResponsable});
      }},
     {"FRequetesVisuVille", "b.FVille, b.FDepartement", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuVille = Create<provisoire::TRequetesVisuVille>(provisoire::TypeObjetsDonnes{b.FVille, b.FDepartement});
+       return b.FRequetesVisuVille = Create<TRequetesVisuVille>(b.FVille, b.FDepartement);
      }},
 };
 

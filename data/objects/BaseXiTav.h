@@ -18,6 +18,7 @@
 #include "data/objects/RequetesCoordonnees.h"
 #include "data/objects/RequetesPersonne.h"
 #include "data/objects/RequetesSconet.h"
+#include "data/objects/RequetesVisuNomenclatures.h"
 #include "data/params/ParametresAnnee.h"
 #include "data/params/ParametresPrevisionnel.h"
 #include "data/params/ParametresRessources.h"
@@ -309,15 +310,15 @@ class TBaseXiTav : public TBaseXi {
   provisoire::TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
   provisoire::TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
   provisoire::TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
-  provisoire::TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+  TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
   provisoire::TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
-  provisoire::TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
-  provisoire::TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
-  provisoire::TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
-  provisoire::TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
-  provisoire::TRequetesVisuPays* FRequetesVisuPays = nullptr;
+  TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
+  TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
+  TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
+  TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
+  TRequetesVisuPays* FRequetesVisuPays = nullptr;
   provisoire::TRequetesVisuPersonne* FRequetesVisuPersonne = nullptr;
-  provisoire::TRequetesVisuVille* FRequetesVisuVille = nullptr;
+  TRequetesVisuVille* FRequetesVisuVille = nullptr;
 
  protected:
   ~TBaseXiTav() override = default;
