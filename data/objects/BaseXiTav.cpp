@@ -129,7 +129,7 @@ const TBaseXiTav::TLigneRequetes cRequetes[] = {
        return b.FRequetesCoordonnees = Create<TRequetesCoordonnees>(b.FCoordonnees, b.FVille, b.FPays, b.FDepartement);
      }},
     {"FRequetesEtablissement", "b.FEtablissement, b.FCoordonnees, b.FVille, b.FPays, b.FDepartement, b.FRequetesCoordonnees", [](T& b) -> TRequetesXi* {
-       return b.FRequetesEtablissement = Create<provisoire::TRequetesEtablissement>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FCoordonnees, b.FVille, b.FPays, b.FDepartement, b.FRequetesCoordonnees});
+       return b.FRequetesEtablissement = Create<TRequetesEtablissement>(b.FEtablissement, b.FCoordonnees, b.FVille, b.FPays, b.FDepartement, b.FRequetesCoordonnees);
      }},
     {"FRequetesAuthentifiant", "b.FAuthentifiant, b.FInspecteurPedagogique, b.FResponsable, b.FProfesseur, b.FPersonnel", [](T& b) -> TRequetesXi* {
        return b.FRequetesAuthentifiant = Create<TRequetesAuthentifiant>(b.FAuthentifiant, b.FInspecteurPedagogique, b.FResponsable, b.FProfesseur, b.FPersonnel);
@@ -141,7 +141,7 @@ const TBaseXiTav::TLigneRequetes cRequetes[] = {
        return b.FRequetesSconet = Create<TRequetesSconet>(b.FResponsable);
      }},
     {"FRequetesEtablissementBase", "b.FEtablissement, b.FEtablissementBase, b.FCoordonnees, b.FRequetesCoordonnees, b.FRequetesEtablissement", [](T& b) -> TRequetesXi* {
-       return b.FRequetesEtablissementBase = Create<provisoire::TRequetesEtablissementBase>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FEtablissementBase, b.FCoordonnees, b.FRequetesCoordonnees, b.FRequetesEtablissement});
+       return b.FRequetesEtablissementBase = Create<TRequetesEtablissementBase>(b.FEtablissement, b.FEtablissementBase, b.FCoordonnees, b.FRequetesCoordonnees, b.FRequetesEtablissement);
      }},
 };
 
@@ -150,10 +150,10 @@ const TBaseXiTav::TLigneRequetes cRequetesVisu[] = {
        return b.FRequetesVisuAuthentifiants = Create<TRequetesVisuAuthentifiants>(b.FRequetesAuthentifiant);
      }},
     {"FRequetesVisuEtablissement", "b.FEtablissement, b.FRequetesEtablissement", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuEtablissement = Create<provisoire::TRequetesVisuEtablissement>(provisoire::TypeObjetsDonnes{b.FEtablissement, b.FRequetesEtablissement});
+       return b.FRequetesVisuEtablissement = Create<TRequetesVisuEtablissement>(b.FEtablissement, b.FRequetesEtablissement);
      }},
     {"FRequetesVisuEtablissementBase", "b.FEtablissementBase, b.FEtablissement, b.FRequetesEtablissement, b.FRequetesEtablissementBase, b.FRequetesVisuEtablissement", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuEtablissementBase = Create<provisoire::TRequetesVisuEtablissementBase>(provisoire::TypeObjetsDonnes{b.FEtablissementBase, b.FEtablissement, b.FRequetesEtablissement, b.FRequetesEtablissementBase, b.FRequetesVisuEtablissement});
+       return b.FRequetesVisuEtablissementBase = Create<TRequetesVisuEtablissementBase>(b.FEtablissementBase, b.FEtablissement, b.FRequetesEtablissement, b.FRequetesEtablissementBase, b.FRequetesVisuEtablissement);
      }},
     {"FRequetesVisuInspecteurPedagogique", "b.FCivilite, b.FInspecteurPedagogique", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuInspecteurPedagogique = Create<provisoire::TRequetesVisuInspecteurPedagogique>(provisoire::TypeObjetsDonnes{b.FCivilite, b.FInspecteurPedagogique});

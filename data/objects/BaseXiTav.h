@@ -16,6 +16,7 @@
 #include "data/objects/ParametresGrille.h"
 #include "data/objects/RequetesAuthentifiant.h"
 #include "data/objects/RequetesCoordonnees.h"
+#include "data/objects/RequetesEtablissement.h"
 #include "data/objects/RequetesPersonne.h"
 #include "data/objects/RequetesSconet.h"
 #include "data/objects/RequetesVisuNomenclatures.h"
@@ -301,14 +302,14 @@ class TBaseXiTav : public TBaseXi {
 
   // Query objects (owned by the base's list).
   TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
-  provisoire::TRequetesEtablissement* FRequetesEtablissement = nullptr;
+  TRequetesEtablissement* FRequetesEtablissement = nullptr;
   TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
   TRequetesPersonne* FRequetesPersonne = nullptr;
   TRequetesSconet* FRequetesSconet = nullptr;
-  provisoire::TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+  TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
   TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
-  provisoire::TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
-  provisoire::TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
+  TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
+  TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
   provisoire::TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
   TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
   provisoire::TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;

@@ -142,8 +142,6 @@ class TRequetesVisuProvisoires : public TRequetesVisu {
     ~Nom() override = default;                \
   };
 
-KVO_REQUETES_PROVISOIRES(TRequetesEtablissement, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesEtablissementBase, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesPlaces, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRessource, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesModificationRessource, TRequetesProvisoires)
@@ -166,8 +164,6 @@ KVO_REQUETES_PROVISOIRES(TRequetesEtiquetteCours, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesContraintes, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRelationPartiesDeClasse, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRelationRessourceEleve, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesVisuEtablissement, TRequetesVisuProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesVisuEtablissementBase, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuInspecteurPedagogique, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuCoordonnees, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuPersonne, TRequetesVisuProvisoires)
