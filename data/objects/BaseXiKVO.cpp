@@ -204,7 +204,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
        return b.FRequetesVisuEtiquettes = Create<provisoire::TRequetesVisuEtiquetteCours>(provisoire::TypeObjetsDonnes{b.FEtiquetteCours, b.FCours, b.FAnnulationCours, b.FAbsenceRessource, b.FRelationCoursEtiquette, b.FRelationCoursRessource, b.FRelationCoursSubstitut, b.FRequetesSubstituts, b.FRequetesAbsenceRessource, b.FRequetesVisuRessource});
      }},
     {"FRequetesVisuKVOPersonne", "b.FProfesseur, b.FPresidentConseil, b.FAutreParticipantConseil, b.FCivilite, b.FDepartement, b.FRequetesKVOPersonne, b.FRequetesVisuVille", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuKVOPersonne = Create<provisoire::TRequetesVisuKVOPersonne>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FPresidentConseil, b.FAutreParticipantConseil, b.FCivilite, b.FDepartement, b.FRequetesKVOPersonne, b.FRequetesVisuVille});
+       return b.FRequetesVisuKVOPersonne = Create<TRequetesVisuKVOPersonne>(b.FProfesseur, b.FPresidentConseil, b.FAutreParticipantConseil, b.FCivilite, b.FDepartement, b.FRequetesKVOPersonne, b.FRequetesVisuVille);
      }},
     {"FRequetesVisuCours", "b.FCours, b.FRelationCoursRessource, b.FRequetesCours", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuCours = Create<provisoire::TRequetesVisuCours>(provisoire::TypeObjetsDonnes{b.FCours, b.FRelationCoursRessource, b.FRequetesCours});

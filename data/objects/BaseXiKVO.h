@@ -9,6 +9,7 @@
 #include "data/objects/BaseXiTav.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesKVOSconet.h"
+#include "data/objects/RequetesVisuKVOPersonne.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
 #include "data/tables/TableKVO_AutreParticipantConseil.h"
 #include "data/tables/TableKVO_Classe.h"
@@ -222,7 +223,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
   TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
   provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
-  provisoire::TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
+  TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
   provisoire::TRequetesVisuCours* FRequetesVisuCours = nullptr;
   provisoire::TRequetesVisuKVOMessage* FRequetesVisuKVOMessage = nullptr;
 

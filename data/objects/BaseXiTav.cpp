@@ -156,13 +156,13 @@ const TBaseXiTav::TLigneRequetes cRequetesVisu[] = {
        return b.FRequetesVisuEtablissementBase = Create<TRequetesVisuEtablissementBase>(b.FEtablissementBase, b.FEtablissement, b.FRequetesEtablissement, b.FRequetesEtablissementBase, b.FRequetesVisuEtablissement);
      }},
     {"FRequetesVisuInspecteurPedagogique", "b.FCivilite, b.FInspecteurPedagogique", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuInspecteurPedagogique = Create<provisoire::TRequetesVisuInspecteurPedagogique>(provisoire::TypeObjetsDonnes{b.FCivilite, b.FInspecteurPedagogique});
+       return b.FRequetesVisuInspecteurPedagogique = Create<TRequetesVisuInspecteurPedagogique>(b.FCivilite, b.FInspecteurPedagogique);
      }},
     {"FRequetesVisuCivilite", "b.FCivilite", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuCivilite = Create<TRequetesVisuCivilite>(b.FCivilite);
      }},
     {"FRequetesVisuCoordonnees", "b.FCoordonnees, b.FVille, b.FDepartement, b.FPays", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuCoordonnees = Create<provisoire::TRequetesVisuCoordonnees>(provisoire::TypeObjetsDonnes{b.FCoordonnees, b.FVille, b.FDepartement, b.FPays});
+       return b.FRequetesVisuCoordonnees = Create<TRequetesVisuCoordonnees>(b.FCoordonnees, b.FVille, b.FDepartement, b.FPays);
      }},
     {"FRequetesVisuDepartement", "b.FDepartement", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuDepartement = Create<TRequetesVisuDepartement>(b.FDepartement);
@@ -180,7 +180,7 @@ const TBaseXiTav::TLigneRequetes cRequetesVisu[] = {
        return b.FRequetesVisuPays = Create<TRequetesVisuPays>(b.FPays);
      }},
     {"FRequetesVisuPersonne", "b.FCivilite, b.FResponsable", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuPersonne = Create<provisoire::TRequetesVisuPersonne>(provisoire::TypeObjetsDonnes{b.FCivilite, b.FResponsable});
+       return b.FRequetesVisuPersonne = Create<TRequetesVisuPersonne>(b.FCivilite, b.FResponsable);
      }},
     {"FRequetesVisuVille", "b.FVille, b.FDepartement", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuVille = Create<TRequetesVisuVille>(b.FVille, b.FDepartement);

@@ -20,6 +20,7 @@
 #include "data/objects/RequetesPersonne.h"
 #include "data/objects/RequetesSconet.h"
 #include "data/objects/RequetesVisuNomenclatures.h"
+#include "data/objects/RequetesVisuPersonne.h"
 #include "data/params/ParametresAnnee.h"
 #include "data/params/ParametresPrevisionnel.h"
 #include "data/params/ParametresRessources.h"
@@ -310,15 +311,15 @@ class TBaseXiTav : public TBaseXi {
   TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
   TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
   TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
-  provisoire::TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
+  TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
   TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
-  provisoire::TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
+  TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
   TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
   TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
   TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
   TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
   TRequetesVisuPays* FRequetesVisuPays = nullptr;
-  provisoire::TRequetesVisuPersonne* FRequetesVisuPersonne = nullptr;
+  TRequetesVisuPersonne* FRequetesVisuPersonne = nullptr;
   TRequetesVisuVille* FRequetesVisuVille = nullptr;
 
  protected:
