@@ -210,7 +210,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
        return b.FRequetesVisuCours = Create<provisoire::TRequetesVisuCours>(provisoire::TypeObjetsDonnes{b.FCours, b.FRelationCoursRessource, b.FRequetesCours});
      }},
     {"FRequetesVisuKVOMessage", "b.FFichierExterne, b.FLettreType, b.FLettreEnvoyee, b.FSMSType, b.FSMSEnvoye, b.FProfesseur, b.FEleve, b.FResponsable, b.FPresidentConseil, b.FAutreParticipantConseil, b.FInspecteurPedagogique, b.FCivilite", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuKVOMessage = Create<provisoire::TRequetesVisuKVOMessage>(provisoire::TypeObjetsDonnes{b.FFichierExterne, b.FLettreType, b.FLettreEnvoyee, b.FSMSType, b.FSMSEnvoye, b.FProfesseur, b.FEleve, b.FResponsable, b.FPresidentConseil, b.FAutreParticipantConseil, b.FInspecteurPedagogique, b.FCivilite});
+       return b.FRequetesVisuKVOMessage = Create<TRequetesVisuKVOMessage>(b.FFichierExterne, b.FLettreType, b.FLettreEnvoyee, b.FSMSType, b.FSMSEnvoye, b.FProfesseur, b.FEleve, b.FResponsable, b.FPresidentConseil, b.FAutreParticipantConseil, b.FInspecteurPedagogique, b.FCivilite);
      }},
 };
 

@@ -10,6 +10,7 @@
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuKVOPersonne.h"
+#include "data/objects/RequetesVisuMessage.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
 #include "data/tables/TableKVO_AutreParticipantConseil.h"
 #include "data/tables/TableKVO_Classe.h"
@@ -225,7 +226,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
   TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
   provisoire::TRequetesVisuCours* FRequetesVisuCours = nullptr;
-  provisoire::TRequetesVisuKVOMessage* FRequetesVisuKVOMessage = nullptr;
+  TRequetesVisuKVOMessage* FRequetesVisuKVOMessage = nullptr;
 
  protected:
   ~TBaseXiKVO() override = default;

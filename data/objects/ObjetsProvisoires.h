@@ -167,7 +167,6 @@ KVO_REQUETES_PROVISOIRES(TRequetesRelationRessourceEleve, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuRessource, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuCours, TRequetesVisuProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesVisuKVOMessage, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuFamille, TRequetesVisuProvisoires)
 
 #undef KVO_REQUETES_PROVISOIRES
