@@ -195,7 +195,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
        return b.FRequetesVisuGroupeVUV = Create<TRequetesVisuGroupeVUV>(b.FGroupeVUV);
      }},
     {"FRequetesVisuRessource", "b.FCalendrier, b.FCivilite, b.FClasse, b.FEleve, b.FGroupe, b.FNiveau, b.FPartieDeClasse, b.FPartition, b.FProfesseur, b.FRelationRessourceEleve, b.FResponsable, b.FSalle, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuRessource = Create<provisoire::TRequetesVisuRessource>(provisoire::TypeObjetsDonnes{b.FCalendrier, b.FCivilite, b.FClasse, b.FEleve, b.FGroupe, b.FNiveau, b.FPartieDeClasse, b.FPartition, b.FProfesseur, b.FRelationRessourceEleve, b.FResponsable, b.FSalle, b.FRequetesRessource});
+       return b.FRequetesVisuRessource = Create<TRequetesVisuRessource>(b.FCalendrier, b.FCivilite, b.FClasse, b.FEleve, b.FGroupe, b.FNiveau, b.FPartieDeClasse, b.FPartition, b.FProfesseur, b.FRelationRessourceEleve, b.FResponsable, b.FSalle, b.FRequetesRessource);
      }},
     {"FRequetesVisuProfils", "b.FAutorisationProfesseur", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuProfils = Create<TRequetesVisuProfils>(b.FAutorisationProfesseur);

@@ -11,6 +11,7 @@
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuKVOPersonne.h"
 #include "data/objects/RequetesVisuMessage.h"
+#include "data/objects/RequetesVisuRessource.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
 #include "data/tables/TableKVO_AutreParticipantConseil.h"
 #include "data/tables/TableKVO_Classe.h"
@@ -221,7 +222,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
   provisoire::TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
   TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
-  provisoire::TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
+  TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
   TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
   provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
   TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
