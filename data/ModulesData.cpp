@@ -4,8 +4,8 @@
 #include "data/ModulesData.h"
 
 #include "data/objects/BaseXiKVO.h"
-#include "data/objects/ResultatOperationTableau.h"
 #include "data/objects/DroitDeKVO.h"
+#include "data/objects/ResultatOperationTableau.h"
 #include "data/stored/WinFormatterKVO.h"
 
 namespace kvo {
