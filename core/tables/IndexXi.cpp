@@ -800,7 +800,9 @@ uint32_t TIndexComparaison_::PremierRangEgal(const void* AMasque, int32_t ANivea
 
 uint32_t TIndexComparaison_::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
   uint32_t n;
-  if (!FMethode && FArticlesTries->ChercherParCle(EntreeArticle(0, AMasque).FCle, n)) return n;
+  // The mask's prefix is made here only for the map, the search making its own.
+  if (FArticlesTries->AccesDirectVoulu() && FArticlesTries->ChercherParCle(EntreeArticle(0, AMasque).FCle, n))
+    return n;
   const uint32_t r = PremierRangEgal(AMasque, ANiveau);
   return r ? FArticlesTries->GetItem(int32_t(r) - 1) : 0;
 }

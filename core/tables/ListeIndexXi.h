@@ -113,6 +113,7 @@ class TListeIndexXi : public TObject {
   // one prefix stop the map until the list is rebuilt or a level rolled back:
   // lookups then search.
   void ActiverAccesDirect() { FAccesVoulu = true; }
+  bool AccesDirectVoulu() const { return FAccesVoulu; }
   // False when the map cannot answer (the caller searches); else ANumero is
   // the number whose prefix is ACle, 0 when none.
   bool ChercherParCle(uint64_t ACle, uint32_t& ANumero) const {
