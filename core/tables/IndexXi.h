@@ -260,15 +260,21 @@ class TIndexComparaison_ : public TIndexXi {
                          int32_t ANiveau) const {
     const uint32_t d = AEntree.FDrapeaux & ACible.FDrapeaux;
     if (d & kPrefixeValide) {
-      const int32_t n = ANiveau > 0 && ANiveau < int32_t(FCles.size()) ? ANiveau : int32_t(FCles.size());
-      uint64_t a = AEntree.FCle, b = ACible.FCle;
-      if (n < FChampsPrefixe) {
-        // Compared on fewer fields than the prefix holds: their bits only.
-        a &= FMasquesPrefixe[std::size_t(n)];
-        b &= FMasquesPrefixe[std::size_t(n)];
+      if (FChampsPrefixe == 1) {
+        // The prefix of the first field (a search's every probe comes here).
+        if (AEntree.FCle != ACible.FCle) return AEntree.FCle < ACible.FCle ? -1 : 1;
+        if ((d & kPrefixeExact) && (FCles.size() == 1 || ANiveau == 1)) return 0;
+      } else {
+        const int32_t n = ANiveau > 0 && ANiveau < int32_t(FCles.size()) ? ANiveau : int32_t(FCles.size());
+        uint64_t a = AEntree.FCle, b = ACible.FCle;
+        if (n < FChampsPrefixe) {
+          // Compared on fewer fields than the prefix holds: their bits only.
+          a &= FMasquesPrefixe[std::size_t(n)];
+          b &= FMasquesPrefixe[std::size_t(n)];
+        }
+        if (a != b) return a < b ? -1 : 1;
+        if ((d & kPrefixeExact) && n <= FChampsPrefixe) return 0;
       }
-      if (a != b) return a < b ? -1 : 1;
-      if ((d & kPrefixeExact) && n <= FChampsPrefixe) return 0;
     }
     return Comparer(FXi->ContenuNumero(AEntree.FNumero), AArticle, ANiveau);
   }
