@@ -74,13 +74,13 @@ const TBaseXiKVO::TLigneTableKVO cTables[] = {
     {"FConvocationConseil", "b.FAutreParticipantConseil, b.FConseilDeClasse, b.FEleve, b.FResponsable", [](T& b) -> TXiClientServeur_* { return b.FConvocationConseil = TXiConvocationConseil::CreerTableIndexee(b.FAutreParticipantConseil, b.FConseilDeClasse, b.FEleve, b.FResponsable); }},
     {"FCoursGenantSession", "b.FCours, b.FSessionConseil", [](T& b) -> TXiClientServeur_* { return b.FCoursGenantSession = TXiCoursGenantSession::CreerTableIndexee(b.FCours, b.FSessionConseil); }},
     {"FRelationCoursRessource", "b.FAlternance, b.FClasse, b.FCours, b.FGroupe, b.FMatiere, b.FPartieDeClasse, b.FPonderation, b.FProfesseur, b.FSalle", [](T& b) -> TXiClientServeur_* { return b.FRelationCoursRessource = TXiRelationCoursRessource::CreerTableIndexee(b.FAlternance, b.FClasse, b.FCours, b.FGroupe, b.FMatiere, b.FPartieDeClasse, b.FPonderation, b.FProfesseur, b.FSalle); }},
-    {"FSessionRencontre", "b.FPeriodeCalendrier, b.FParametresAnnee", [](T& b) -> TXiClientServeur_* { return b.FSessionRencontre = provisoire::TXiSessionRencontre::CreerTableIndexee(); }},
-    {"FRencontre", "b.FClasse, b.FEleve, b.FMatiere, b.FProfesseur, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FRencontre = provisoire::TXiRencontre::CreerTableIndexee(); }},
-    {"FRelationClasseSessionRencontre", "b.FClasse, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FRelationClasseSessionRencontre = provisoire::TXiRelationClasseSessionRencontre::CreerTableIndexee(); }},
+    {"FSessionRencontre", "b.FPeriodeCalendrier, b.FParametresAnnee", [](T& b) -> TXiClientServeur_* { return b.FSessionRencontre = TXiSessionRencontre::CreerTableIndexee(b.FPeriodeCalendrier, b.FParametresAnnee); }},
+    {"FRencontre", "b.FClasse, b.FEleve, b.FMatiere, b.FProfesseur, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FRencontre = TXiRencontre::CreerTableIndexee(b.FClasse, b.FEleve, b.FMatiere, b.FProfesseur, b.FSessionRencontre); }},
+    {"FRelationClasseSessionRencontre", "b.FClasse, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FRelationClasseSessionRencontre = TXiRelationClasseSessionRencontre::CreerTableIndexee(b.FClasse, b.FSessionRencontre); }},
     {"FResponsablesEleve", "b.FEleve, b.FLienParente, b.FResponsable", [](T& b) -> TXiClientServeur_* { return b.FResponsablesEleve = TXiResponsablesEleve::CreerTableIndexee(b.FEleve, b.FLienParente, b.FResponsable); }},
-    {"FRelationRencontreResponsable", "b.FRencontre, b.FResponsable", [](T& b) -> TXiClientServeur_* { return b.FRelationRencontreResponsable = provisoire::TXiRelationRencontreResponsable::CreerTableIndexee(); }},
-    {"FRelationSessionRencontreProfSalle", "b.FProfesseur, b.FSalle, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FRelationSessionRencontreProfSalle = provisoire::TXiRelationSessionRencontreProfSalle::CreerTableIndexee(); }},
-    {"FDisponibiliteRencontre", "b.FProfesseur, b.FRencontre, b.FResponsable, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FDisponibiliteRencontre = provisoire::TXiDisponibiliteRencontre::CreerTableIndexee(); }},
+    {"FRelationRencontreResponsable", "b.FRencontre, b.FResponsable", [](T& b) -> TXiClientServeur_* { return b.FRelationRencontreResponsable = TXiRelationRencontreResponsable::CreerTableIndexee(b.FRencontre, b.FResponsable); }},
+    {"FRelationSessionRencontreProfSalle", "b.FProfesseur, b.FSalle, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FRelationSessionRencontreProfSalle = TXiRelationSessionRencontreProfSalle::CreerTableIndexee(b.FProfesseur, b.FSalle, b.FSessionRencontre); }},
+    {"FDisponibiliteRencontre", "b.FProfesseur, b.FRencontre, b.FResponsable, b.FSessionRencontre", [](T& b) -> TXiClientServeur_* { return b.FDisponibiliteRencontre = TXiDisponibiliteRencontre::CreerTableIndexee(b.FProfesseur, b.FRencontre, b.FResponsable, b.FSessionRencontre); }},
     {"FRelationProfsIncompatibles", "b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FRelationProfsIncompatibles = TXiRelationProfsIncompatibles::CreerTableIndexee(b.FProfesseur); }},
     {"FRelationProfNiveau", "b.FNiveau, b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FRelationProfNiveau = TXiRelationProfNiveau::CreerTableIndexee(b.FNiveau, b.FProfesseur); }},
     {"FRelationRemplacantMatiere", "b.FMatiere, b.FProfesseur", [](T& b) -> TXiClientServeur_* { return b.FRelationRemplacantMatiere = TXiRelationRemplacantMatiere::CreerTableIndexee(b.FMatiere, b.FProfesseur); }},
@@ -375,10 +375,10 @@ TClass TBaseXiKVO::ClasseTableDeGenreFamille(TypeGenreFamille AGenre) {
 
 TClass TBaseXiKVO::ClasseTableDuGenreRencontre(TypeGenreRencontre AGenre) {
   switch (AGenre) {
-    case TypeGenreRencontre::GR_Session: return &provisoire::TXiSessionRencontre::StaticClass();
+    case TypeGenreRencontre::GR_Session: return &TXiSessionRencontre::StaticClass();
     case TypeGenreRencontre::GR_Professeur: return &TXiProfesseur::StaticClass();
     case TypeGenreRencontre::GR_Responsable: return &TXiResponsable::StaticClass();
-    case TypeGenreRencontre::GR_Rencontre: return &provisoire::TXiRencontre::StaticClass();
+    case TypeGenreRencontre::GR_Rencontre: return &TXiRencontre::StaticClass();
     default: return nullptr;
   }
 }

@@ -55,10 +55,16 @@
 #include "data/tables/TableKVO_PeriodeNotation.h"
 #include "data/tables/TableKVO_SessionConseil.h"
 #include "data/tables/Type_GenreParticipantConseil.h"
+#include "data/tables/TableKVO_DisponibiliteRencontre.h"
+#include "data/tables/TableKVO_RelationClasseSessionRencontre.h"
+#include "data/tables/TableKVO_RelationRencontreResponsable.h"
+#include "data/tables/TableKVO_RelationSessionRencontreProfSalle.h"
+#include "data/tables/TableKVO_Rencontre.h"
+#include "data/tables/TableKVO_SessionRencontre.h"
+#include "data/tables/Type_GenreRencontre.h"
 
 namespace kvo {
 
-using provisoire::TypeGenreRencontre;
 
 class TBaseXiKVO : public TBaseXiTav {
   KVO_CLASS(TBaseXiKVO, TBaseXiTav)
@@ -158,13 +164,13 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiConvocationConseil* FConvocationConseil = nullptr;
   TXiCoursGenantSession* FCoursGenantSession = nullptr;
   TXiRelationCoursRessource* FRelationCoursRessource = nullptr;
-  provisoire::TXiSessionRencontre* FSessionRencontre = nullptr;
-  provisoire::TXiRencontre* FRencontre = nullptr;
-  provisoire::TXiRelationClasseSessionRencontre* FRelationClasseSessionRencontre = nullptr;
+  TXiSessionRencontre* FSessionRencontre = nullptr;
+  TXiRencontre* FRencontre = nullptr;
+  TXiRelationClasseSessionRencontre* FRelationClasseSessionRencontre = nullptr;
   TXiResponsablesEleve* FResponsablesEleve = nullptr;
-  provisoire::TXiRelationRencontreResponsable* FRelationRencontreResponsable = nullptr;
-  provisoire::TXiRelationSessionRencontreProfSalle* FRelationSessionRencontreProfSalle = nullptr;
-  provisoire::TXiDisponibiliteRencontre* FDisponibiliteRencontre = nullptr;
+  TXiRelationRencontreResponsable* FRelationRencontreResponsable = nullptr;
+  TXiRelationSessionRencontreProfSalle* FRelationSessionRencontreProfSalle = nullptr;
+  TXiDisponibiliteRencontre* FDisponibiliteRencontre = nullptr;
   TXiRelationProfsIncompatibles* FRelationProfsIncompatibles = nullptr;
   TXiRelationProfNiveau* FRelationProfNiveau = nullptr;
   TXiRelationRemplacantMatiere* FRelationRemplacantMatiere = nullptr;

@@ -1,55 +1,20 @@
 #pragma once
-// Stand-ins for the tables, settings blocks and query objects that a
-// database object holds but whose own units do not exist yet: each has the
-// class name of the object it stands for, so the creation orders of the
-// database objects are complete and checkable now. A table stand-in is an
-// empty indexed table (idents only); a block stand-in has no setting; a query
+// Stand-ins for the settings blocks and query objects that a database
+// object holds but whose own units do not exist yet: each has the class name
+// of the object it stands for, so the creation orders of the database objects
+// are complete and checkable now. A block stand-in has no setting; a query
 // stand-in keeps the objects it was given. Each one leaves this file when its
 // own unit arrives, and the database object then creates the real class.
 #include <cstdint>
 #include <vector>
 
 #include "core/objects/ParametresBase.h"
-#include "core/rtl/Enums.h"
 #include "core/tables/BaseXi.h"
-#include "core/tables/XiClientServeur.h"
 
 namespace kvo::provisoire {
 
 // The objects a stand-in was given, in the order of its constructor.
 using TypeObjetsDonnes = std::vector<const void*>;
-
-struct TypeArticleProvisoire {
-  uint32_t Ident;
-};
-KVO_RECORD(TypeArticleProvisoire, KVO_FIELD(Ident))
-
-class TXiProvisoire : public TXiClientServeur<TypeArticleProvisoire> {
-  KVO_CLASS(TXiProvisoire, TXiClientServeur<TypeArticleProvisoire>)
-
- protected:
-  ~TXiProvisoire() override = default;
-};
-
-#define KVO_TABLE_PROVISOIRE(Nom)                       \
-  class Nom : public TXiProvisoire {                    \
-    KVO_CLASS(Nom, TXiProvisoire)                       \
-                                                        \
-   public:                                              \
-    static Nom* CreerTableIndexee() { return Create<Nom>(); } \
-                                                        \
-   protected:                                           \
-    ~Nom() override = default;                          \
-  };
-
-KVO_TABLE_PROVISOIRE(TXiSessionRencontre)
-KVO_TABLE_PROVISOIRE(TXiRencontre)
-KVO_TABLE_PROVISOIRE(TXiRelationClasseSessionRencontre)
-KVO_TABLE_PROVISOIRE(TXiRelationRencontreResponsable)
-KVO_TABLE_PROVISOIRE(TXiRelationSessionRencontreProfSalle)
-KVO_TABLE_PROVISOIRE(TXiDisponibiliteRencontre)
-
-#undef KVO_TABLE_PROVISOIRE
 
 class TParametresProvisoires : public TParametresBase {
   KVO_CLASS(TParametresProvisoires, TParametresBase)
@@ -171,6 +136,5 @@ KVO_REQUETES_PROVISOIRES(TRequetesVisuFamille, TRequetesVisuProvisoires)
 #undef KVO_REQUETES_PROVISOIRES
 
 // Kinds whose own units do not exist yet.
-KVO_ENUM(TypeGenreRencontre, uint8_t, GR_Aucun, GR_Session, GR_Professeur, GR_Responsable, GR_Rencontre)
 
 }  // namespace kvo::provisoire

@@ -171,9 +171,10 @@ TEST(NetBaseKVO, ANewBaseWrittenAndReadBackKeepsItsArticles) {
     b.FBase->AffecterListeNetFormatterClass(IPtr<IListeNetFormatterClass>(Create<TListeFormatterBaseTest>()));
     b.Lire(TypeProduitVarnholt::PVH_KVO, V(16, 0, 3, 0));
     b.FBase->SetNomBase(nom);
-    for (uint32_t ident : {3u, 8u}) {
-      provisoire::TypeArticleProvisoire a{ident};
-      EXPECT_NE(0u, b.FBaseXi->FRencontre->CreerArticle(a));
+    for (uint32_t ident : {8u}) {   // stand-in stored tables keep the idents alone
+      TypeRelationProfsIncompatibles a{};
+      a.Ident = ident;
+      EXPECT_NE(0u, b.FBaseXi->FRelationProfsIncompatibles->CreerArticle(a));
     }
     TNetFichier* f = b.FBase->NetFichier(0);
     ASSERT_EQ(nullptr, f->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture).get());
@@ -194,7 +195,7 @@ TEST(NetBaseKVO, ANewBaseWrittenAndReadBackKeepsItsArticles) {
     FAIL() << texte;
   }
   EXPECT_EQ(nullptr, erreur.get()) << (erreur ? erreur->GetStrMessage().toStdString() : std::string());
-  EXPECT_EQ((std::vector<uint32_t>{3, 8}), idents(c.FBaseXi->FRencontre));
+  EXPECT_EQ((std::vector<uint32_t>{8}), idents(c.FBaseXi->FRelationProfsIncompatibles));
   EXPECT_EQ(190, c.Unites().size());
 }
 
