@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/objects/Traduction.h"
 #include "core/rtl/Exceptions.h"
 #include "core/rtl/Format.h"
 #include "core/rtl/FormatSettings.h"
@@ -203,6 +204,12 @@ int TMethodesCalendrier::GetNumeroMoisAbsolu(int AMoisRelatif, TDateTime APremie
   int a, m;
   AnalyserMois(AMoisRelatif, APremiereDate, a, m);
   return m;
+}
+
+QChar CaractereSeparateurHeure() {
+  // Asked each time rather than kept: a language change replaces the texts.
+  const QString abreviation = TraduireCle(QStringLiteral("WinConstAbreviationHeure"));
+  return abreviation.isEmpty() ? QChar(u'.') : abreviation.front();
 }
 
 }  // namespace kvo

@@ -61,4 +61,9 @@ struct TMethodesCalendrier {
   static int GetNumeroMoisAbsolu(int AMoisRelatif, TDateTime APremiereDate);
 };
 
+// The character written between hours and minutes throughout the
+// application: the first character of the translated hour abbreviation, "."
+// while no language gives that text.
+QChar CaractereSeparateurHeure();
+
 }  // namespace kvo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/MethodesCalendrier.h"
+#include "core/objects/Traduction.h"
 #include "core/rtl/Exceptions.h"
 
 using namespace kvo;
@@ -129,4 +130,16 @@ TEST(MethodesCalendrier, MonthOwningAWeek) {
     EXPECT_EQ(mois, c.Mois) << c.Semaine;
     EXPECT_EQ(rang, c.Rang) << c.Semaine;
   }
+}
+
+TEST(MethodesCalendrier, HourSeparatorFollowsTheLanguage) {
+  const QString cle = QStringLiteral("WinConstAbreviationHeure");
+  ASSERT_TRUE(TraduireCle(cle).isEmpty());
+  EXPECT_EQ(CaractereSeparateurHeure(), QChar(u'.'));  // no language loaded
+  DefinirTraduction(cle, QStringLiteral("h"));
+  EXPECT_EQ(CaractereSeparateurHeure(), QChar(u'h'));
+  DefinirTraduction(cle, QStringLiteral(":min"));  // only the first character
+  EXPECT_EQ(CaractereSeparateurHeure(), QChar(u':'));
+  DefinirTraduction(cle, QString());
+  EXPECT_EQ(CaractereSeparateurHeure(), QChar(u'.'));
 }
