@@ -13,7 +13,7 @@ const TBaseXiTav::TLigneParametres cParametres[] = {
     {"FParametresGrille", "GRL", "", [](T& b) -> TParametresBase* { return b.FParametresGrille = Create<TParametresGrille>(); }},
     {"FParametresAnnee", "ANNEE", "", [](T& b) -> TParametresBase* { return b.FParametresAnnee = Create<TParametresAnnee>(); }},
     {"FParametresPrevisionnel", "PRV", "", [](T& b) -> TParametresBase* { return b.FParametresPrevisionnel = Create<TParametresPrevisionnel>(); }},
-    {"FParametresContact", "CTCT", "", [](T& b) -> TParametresBase* { return b.FParametresContact = Create<provisoire::TParametresContact>(); }},
+    {"FParametresContact", "CTCT", "", [](T& b) -> TParametresBase* { return b.FParametresContact = Create<TParametresContact>(); }},
     {"FParametresRessources", "RESS", "", [](T& b) -> TParametresBase* { return b.FParametresRessources = Create<TParametresRessources>(); }},
 };
 

@@ -22,6 +22,7 @@
 #include "data/objects/RequetesVisuNomenclatures.h"
 #include "data/objects/RequetesVisuPersonne.h"
 #include "data/params/ParametresAnnee.h"
+#include "data/params/ParametresContact.h"
 #include "data/params/ParametresPrevisionnel.h"
 #include "data/params/ParametresRessources.h"
 #include "data/shared/TableCP_FichierExterne.h"
@@ -192,7 +193,7 @@ class TBaseXiTav : public TBaseXi {
   TParametresGrille* FParametresGrille = nullptr;
   TParametresAnnee* FParametresAnnee = nullptr;
   TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
-  provisoire::TParametresContact* FParametresContact = nullptr;
+  TParametresContact* FParametresContact = nullptr;
   TParametresRessources* FParametresRessources = nullptr;
 
   // Tables (owned by the base's list), in creation order.

@@ -4,7 +4,10 @@
 #include "core/persistence/ListeNetBases.h"
 #include "core/rtl/LittleEndian.h"
 #include "data/stored/NetParametresBaseTavrin.h"
+#include "data/stored/NetParametresContact.h"
 #include "data/stored/NetParametresGrille.h"
+#include "data/stored/NetParametresPrevisionnel.h"
+#include "data/stored/NetParametresRessources.h"
 
 namespace kvo {
 
@@ -338,9 +341,9 @@ void TNetBaseTav::DeclarerNetDonnees() {
     FNetDonneeParametresBaseTav->AjouterNetParametresBase(FNetParametresGrille);
   }
   FNetParametresAnnee = AjouterNetParametresTavrin(b ? b->FParametresAnnee : nullptr, "ANNEE");
-  FNetParametresPrevisionnel = AjouterNetParametresTavrin(b ? b->FParametresPrevisionnel : nullptr, "PRV");
-  FNetParametresContact = AjouterNetParametresTavrin(b ? b->FParametresContact : nullptr, "CTCT");
-  FNetParametresRessources = AjouterNetParametresTavrin(b ? b->FParametresRessources : nullptr, "RESS");
+  FNetParametresPrevisionnel = AjouterNetParametres<TNetParametresPrevisionnel>(b ? b->FParametresPrevisionnel : nullptr);
+  FNetParametresContact = AjouterNetParametres<TNetParametresContact>(b ? b->FParametresContact : nullptr);
+  FNetParametresRessources = AjouterNetParametres<TNetParametresRessources>(b ? b->FParametresRessources : nullptr);
   DeclarerLignes(2, cDerniereLigneTav);
 }
 

@@ -128,6 +128,14 @@ class TNetBaseTav : public TNetBaseMonoFichier {
   TNetParametresBase* AjouterNetParametres(TParametresBase* AParametres, const char* ACode);
   // The same for a shared block, whose code may have an older spelling.
   TNetParametresBase* AjouterNetParametresTavrin(TParametresBase* AParametres, const char* ACode);
+  // The block's own stored twin.
+  template <class TNet, class TBloc>
+  TNetParametresBase* AjouterNetParametres(TBloc* AParametres) {
+    if (!FNetDonneeParametresBaseTav || !AParametres) return nullptr;
+    TNetParametresBase* net = Create<TNet>(this, AParametres);
+    FNetDonneeParametresBaseTav->AjouterNetParametresBase(net);
+    return net;
+  }
 
   std::array<TCustomNetDonnee*, cNombreLignesOrdreFichier + 1> FNetDonneesParLigne{};
 

@@ -43,7 +43,6 @@ class TParametresProvisoires : public TParametresBase {
     ~Nom() override = default;                                   \
   };
 
-KVO_PARAMETRES_PROVISOIRES(TParametresContact)
 KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
 KVO_PARAMETRES_PROVISOIRES(TParametresProprietes)
 KVO_PARAMETRES_PROVISOIRES(TParametresStatistiques)

@@ -56,4 +56,22 @@ double TNetParametresBaseTavrin::LireDouble(IFormatter* AFormatter) {
   return v;
 }
 
+int32_t TNetParametresBaseTavrin::LireEntier(IFormatter* AFormatter) {
+  int32_t v = 0;
+  LireOuErreur([&] { return AFormatter->ReadInteger(v); });
+  return v;
+}
+
+QString TNetParametresBaseTavrin::LireChaine(IFormatter* AFormatter) {
+  QString v;
+  LireOuErreur([&] { return AFormatter->ReadString(v); });
+  return v;
+}
+
+TDateTime TNetParametresBaseTavrin::LireDateHeure(IFormatter* AFormatter) {
+  TDateTime v;
+  LireOuErreur([&] { return AFormatter->ReadTDateTime(v); });
+  return v;
+}
+
 }  // namespace kvo

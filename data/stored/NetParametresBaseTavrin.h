@@ -28,6 +28,9 @@ class TNetParametresBaseTavrin : public TNetParametresBase {
   static uint32_t LireCardinal(IFormatter* AFormatter);
   static bool LireBooleen(IFormatter* AFormatter);
   static double LireDouble(IFormatter* AFormatter);
+  static int32_t LireEntier(IFormatter* AFormatter);
+  static QString LireChaine(IFormatter* AFormatter);
+  static TDateTime LireDateHeure(IFormatter* AFormatter);
 
   TBaseXi* FBaseXiTav;  // not owned
 };

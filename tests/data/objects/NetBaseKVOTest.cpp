@@ -270,7 +270,10 @@ TEST(NetBaseKVO, TheParameterSectionRunsInItsOrder) {
   for (const char* code : {"PROP", "GRL"}) {
     Owned<TMemoryStream> flux(Create<TMemoryStream>());
     Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
-    f->WriteString(QString::fromLatin1(code));
+    TNetParametresBase* net = unite->Dictionnaire()->GetParametre(QString::fromLatin1(code));
+    ASSERT_NE(net, nullptr) << code;
+    net->Ecrire(f.get());
+    EXPECT_TRUE(flux->Bytes().mid(4).startsWith(code)) << code;
     attendu += flux->Bytes();
   }
   EXPECT_TRUE(octets.startsWith(attendu));
