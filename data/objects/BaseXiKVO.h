@@ -7,6 +7,7 @@
 
 #include "core/containers/TypeGenreRessource.h"
 #include "data/objects/BaseXiTav.h"
+#include "data/objects/ParametresStatistiques.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuKVOPersonne.h"
@@ -105,7 +106,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TParametresSite* FParametresSite = nullptr;
   provisoire::TParametresTachesAuto* FParametresTachesAuto = nullptr;
   provisoire::TParametresProprietes* FParametresProprietes = nullptr;
-  provisoire::TParametresStatistiques* FParametresStatistiques = nullptr;
+  TParametresStatistiques* FParametresStatistiques = nullptr;
   provisoire::TParametresVUV* FParametresVUV = nullptr;
   provisoire::TParametresConfiguration* FParametresConfiguration = nullptr;
   provisoire::TParametresCalculateur* FParametresCalculateur = nullptr;

@@ -8,6 +8,7 @@
 #include "data/stored/NetParametresGrille.h"
 #include "data/stored/NetParametresPrevisionnel.h"
 #include "data/stored/NetParametresRessources.h"
+#include "data/stored/NetParametresStatistiques.h"
 
 namespace kvo {
 
@@ -386,7 +387,7 @@ void TNetBaseKVO::DeclarerNetDonnees() {
   FNetParametresSite = AjouterNetParametres(b ? b->FParametresSite : nullptr, "SIT");
   FNetParametresTachesAuto = AjouterNetParametres(b ? b->FParametresTachesAuto : nullptr, "PTA");
   FNetParametresProprietes = AjouterNetParametres(b ? b->FParametresProprietes : nullptr, "PROP");
-  FNetParametresStatistiques = AjouterNetParametres(b ? b->FParametresStatistiques : nullptr, "STAT");
+  FNetParametresStatistiques = AjouterNetParametres<TNetParametresStatistiques>(b ? b->FParametresStatistiques : nullptr);
   FNetParametresVUV = AjouterNetParametres(b ? b->FParametresVUV : nullptr, "PGEP");
   FNetParametresConfiguration = AjouterNetParametres(b ? b->FParametresConfiguration : nullptr, "PCF");
   FNetParametresCalculateur = AjouterNetParametres(b ? b->FParametresCalculateur : nullptr, "CALC");

@@ -45,7 +45,6 @@ class TParametresProvisoires : public TParametresBase {
 
 KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
 KVO_PARAMETRES_PROVISOIRES(TParametresProprietes)
-KVO_PARAMETRES_PROVISOIRES(TParametresStatistiques)
 KVO_PARAMETRES_PROVISOIRES(TParametresVUV)
 KVO_PARAMETRES_PROVISOIRES(TParametresConfiguration)
 KVO_PARAMETRES_PROVISOIRES(TParametresCalculateur)
