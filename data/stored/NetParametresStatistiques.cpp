@@ -2,25 +2,9 @@
 
 namespace kvo {
 
-namespace {
-
-bool LireBooleen(IFormatter* AFormatter) {
-  bool v = false;
-  int32_t lu = -1;
-  try {
-    lu = AFormatter->ReadBool(v);
-  } catch (const EStreamError&) {
-    lu = -1;
-  }
-  if (lu < 0) throw EExceptionLectureFichier();
-  return v;
-}
-
-}  // namespace
-
 TNetParametresStatistiques::TNetParametresStatistiques(TNetBase* ANetBase,
                                                        TParametresStatistiques* AParametresStatistiques)
-    : TNetParametresBase(ANetBase, NomParametresStatistiques(), AParametresStatistiques),
+    : TNetParametresBaseKVO(ANetBase, NomParametresStatistiques(), AParametresStatistiques),
       FParametresStatistiques(AParametresStatistiques) {}
 
 void TNetParametresStatistiques::Ecrire(IFormatter* AFormatter) {

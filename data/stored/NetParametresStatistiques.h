@@ -3,13 +3,13 @@
 // gap counting (Booleans), no guard value. Files before 16 hold the two
 // Booleans alone, without the code. Reading applies each value through the
 // block's setters; a value cut short raises EExceptionLectureFichier.
-#include "core/persistence/NetParametresBase.h"
 #include "data/objects/ParametresStatistiques.h"
+#include "data/stored/NetParametresBaseKVO.h"
 
 namespace kvo {
 
-class TNetParametresStatistiques : public TNetParametresBase {
-  KVO_CLASS(TNetParametresStatistiques, TNetParametresBase)
+class TNetParametresStatistiques : public TNetParametresBaseKVO {
+  KVO_CLASS(TNetParametresStatistiques, TNetParametresBaseKVO)
 
  public:
   TNetParametresStatistiques(TNetBase* ANetBase, TParametresStatistiques* AParametresStatistiques);
