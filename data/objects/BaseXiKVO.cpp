@@ -189,7 +189,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
 
 const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
     {"FRequetesVisuFamille", "b.FFamille, b.FRelationFamille, b.FSousFamille", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuFamille = Create<provisoire::TRequetesVisuFamille>(provisoire::TypeObjetsDonnes{b.FFamille, b.FRelationFamille, b.FSousFamille});
+       return b.FRequetesVisuFamille = Create<TRequetesVisuFamille>(b.FFamille, b.FRelationFamille, b.FSousFamille);
      }},
     {"FRequetesVisuGroupeVUV", "b.FGroupeVUV", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuGroupeVUV = Create<TRequetesVisuGroupeVUV>(b.FGroupeVUV);

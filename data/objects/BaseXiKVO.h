@@ -10,6 +10,7 @@
 #include "data/objects/ParametresStatistiques.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesKVOSconet.h"
+#include "data/objects/RequetesVisuFamille.h"
 #include "data/objects/RequetesVisuKVOPersonne.h"
 #include "data/objects/RequetesVisuMessage.h"
 #include "data/objects/RequetesVisuRessource.h"
@@ -227,7 +228,7 @@ class TBaseXiKVO : public TBaseXiTav {
   provisoire::TRequetesContraintes* FRequetesContraintes = nullptr;
   provisoire::TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
   provisoire::TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
-  provisoire::TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
+  TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
   TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
   TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
   TRequetesVisuProfils* FRequetesVisuProfils = nullptr;

@@ -129,7 +129,6 @@ KVO_REQUETES_PROVISOIRES(TRequetesRelationPartiesDeClasse, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRelationRessourceEleve, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuCours, TRequetesVisuProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesVisuFamille, TRequetesVisuProvisoires)
 
 #undef KVO_REQUETES_PROVISOIRES
 

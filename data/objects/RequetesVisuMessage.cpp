@@ -2,6 +2,9 @@
 
 #include "app/base/ChainesRessources.h"
 #include "core/rtl/Strings.h"
+#include "data/shared/TableTav_LettreEnvoyee.h"
+#include "data/shared/TableTav_LettreType.h"
+#include "data/shared/TableTav_SMSType.h"
 
 namespace kvo {
 
@@ -11,7 +14,33 @@ QString Texte(Xi* ATable, uint32_t ANumero, F AChamp) {
   const auto* a = ANumero ? ATable->Contenu(ANumero) : nullptr;
   return a ? QString(AChamp(*a)) : QString();
 }
+
+// The table as this product's class, checked before any article is read.
+template <class XiTav, class Xi>
+XiTav* TableTav(Xi* ATable) {
+  if (!ATable || !ATable->template Is<XiTav>()) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  return static_cast<XiTav*>(ATable);
+}
+
+template <class XiTav, class Xi>
+QString TexteCategorie(Xi* ATable, uint32_t ANumero) {
+  XiTav* t = TableTav<XiTav>(ATable);
+  const auto* a = ANumero ? t->Contenu(ANumero) : nullptr;
+  return a ? LibelleCategorieMessage(XiTav::Categorie(*a)) : QString();
+}
 }  // namespace
+
+QString TRequetesVisuMessage::CategorieLettreTypeNumero(uint32_t ANumero) {
+  return TexteCategorie<TXiLettreTypeTAV>(FTableLettreType, ANumero);
+}
+
+QString TRequetesVisuMessage::CategorieLettreEnvoyeeNumero(uint32_t ANumero) {
+  return TexteCategorie<TXiLettreEnvoyeeTAV>(FTableLettreEnvoyee, ANumero);
+}
+
+QString TRequetesVisuMessage::CategorieSMSTypeNumero(uint32_t ANumero) {
+  return TexteCategorie<TXiSMSTypeTAV>(FTableSMSType, ANumero);
+}
 
 QString TRequetesVisuMessageCP::NomFichierFichierExterneNumero(uint32_t ANumero) {
   return ANumero && FTableFichierExterne->Contenu(ANumero) ? FTableFichierExterne->NomFichier(ANumero) : QString();

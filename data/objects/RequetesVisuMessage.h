@@ -68,6 +68,12 @@ class TRequetesVisuMessage : public TRequetesVisuMessageCP {
         FTableIPR(AXiIPR),
         FTableCivilite(AXiCivilite) {}
 
+  // The display text of the category; the tables must be of this product's
+  // class (EInvalidCast otherwise), which knows how the category is stored.
+  QString CategorieLettreTypeNumero(uint32_t ANumero);
+  QString CategorieLettreEnvoyeeNumero(uint32_t ANumero);
+  QString CategorieSMSTypeNumero(uint32_t ANumero);
+
   // Fills the name parts of one recipient (the civility only when asked);
   // a missing article leaves the structure as given.
   virtual void RemplirStructureNomDestinataire(uint32_t ANumeroDestinataire,

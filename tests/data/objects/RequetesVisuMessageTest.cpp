@@ -82,5 +82,33 @@ TEST_F(RequetesVisuMessageTest, TemplatesAndSentSMS) {
   EXPECT_EQ(V()->LibelleSMSTypeNumero(ns + 50), "");
 }
 
+TEST_F(RequetesVisuMessageTest, CategoryTexts) {
+  TypeLettreType l = B->FLettreType->NouvelArticle();
+  l._Categorie = CategorieMessageEnEntier(TypeCategorieMessage::CM_Retenue);
+  const uint32_t nl = Creer(B->FLettreType, l);
+  TypeLettreEnvoyee e = B->FLettreEnvoyee->NouvelArticle();
+  e._Categorie = CategorieMessageEnEntier(TypeCategorieMessage::CM_Punition);
+  const uint32_t ne = Creer(B->FLettreEnvoyee, e);
+  TypeSMSType s = B->FSMSType->NouvelArticle();
+  s._Categorie = CategorieMessageEnEntier(TypeCategorieMessage::CM_MotDePasse);
+  const uint32_t ns = Creer(B->FSMSType, s);
+  EXPECT_EQ(V()->CategorieLettreTypeNumero(nl), "Retenue");
+  EXPECT_EQ(V()->CategorieLettreEnvoyeeNumero(ne), "Récapitulatif");
+  EXPECT_EQ(V()->CategorieSMSTypeNumero(ns), "Mot de passe");
+  EXPECT_EQ(V()->CategorieLettreTypeNumero(0), "");
+  EXPECT_EQ(V()->CategorieSMSTypeNumero(ns + 7), "");
+}
+
+// Only this product's tables know how the category is stored: a table of the
+// common layer is refused even for a missing article.
+TEST_F(RequetesVisuMessageTest, CategoryNeedsThisProductsTables) {
+  Owned<TXiLettreType> lettres{Create<TXiLettreType>(B->FFichierExterne)};
+  Owned<TRequetesVisuMessage> v{Create<TRequetesVisuMessage>(B->FFichierExterne, lettres.get(), B->FLettreEnvoyee,
+                                                               B->FSMSType, B->FSMSEnvoye, B->FResponsable,
+                                                               B->FInspecteurPedagogique, B->FCivilite)};
+  EXPECT_THROW(v->CategorieLettreTypeNumero(1), EInvalidCast);
+  EXPECT_EQ(v->CategorieSMSTypeNumero(1), "");
+}
+
 }  // namespace
 }  // namespace kvo
