@@ -1,0 +1,42 @@
+#pragma once
+// The stored teacher functions ("FONCTIONPROF"): the three layouts of
+// NetTableTav_Libelle25.h; an older function's origin comes from its label.
+#include <span>
+
+#include "data/shared/TableTav_FonctionProf.h"
+#include "data/stored/shared/NetTableTav_Libelle25.h"
+
+namespace kvo {
+
+inline constexpr const char cNomNetFonctionProf[] = "FONCTIONPROF";
+
+using TCodecNetFonctionProf = TCodecLibelle25<TypeFonctionProf>;
+
+// "ENSEIGNT" 1 ... "ASSIST ETR" 6.
+std::span<const TypeLibelleOrigine<TypeOrigineCreationFonctionProf>> LibellesOrigineFonctionProfAvantTavrin();
+
+struct TypeNetFonctionProf {
+  static constexpr int32_t Taille = TCodecNetFonctionProf::Taille;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeFonctionProf& AArticle, TypeNetCommande) {
+    return TCodecNetFonctionProf::Deserialiser(cNomNetFonctionProf, ANet, AArticle);
+  }
+  static void Serialiser(const TypeFonctionProf& AArticle, QByteArray& ANet, TypeNetCommande) {
+    TCodecNetFonctionProf::Serialiser(AArticle, ANet);
+  }
+};
+struct TypeNetFonctionProfKVOAvant1600 {
+  static constexpr int32_t Taille = TCodecNetFonctionProf::TailleKVOAvant1600;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeFonctionProf& AArticle, TypeNetCommande) {
+    return TCodecNetFonctionProf::DeserialiserKVOAvant1600(cNomNetFonctionProf, ANet, AArticle,
+                                                           LibellesOrigineFonctionProfAvantTavrin());
+  }
+};
+struct TypeNetFonctionProfKVOAvant1500 {
+  static constexpr int32_t Taille = TCodecNetFonctionProf::TailleKVOAvant1500;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeFonctionProf& AArticle, TypeNetCommande) {
+    return TCodecNetFonctionProf::DeserialiserKVOAvant1500(cNomNetFonctionProf, ANet, AArticle,
+                                                           LibellesOrigineFonctionProfAvantTavrin());
+  }
+};
+
+}  // namespace kvo

@@ -1,0 +1,42 @@
+#pragma once
+// The stored teachers' grades ("GRADE"): the three layouts of
+// NetTableTav_Libelle25.h; an older grade's origin comes from its label.
+#include <span>
+
+#include "data/shared/TableTav_Grade.h"
+#include "data/stored/shared/NetTableTav_Libelle25.h"
+
+namespace kvo {
+
+inline constexpr const char cNomNetGrade[] = "GRADE";
+
+using TCodecNetGrade = TCodecLibelle25<TypeGrade>;
+
+// "PEGC" 1, "AGREGE" 2, "AE" 3.
+std::span<const TypeLibelleOrigine<TypeOrigineCreationGrade>> LibellesOrigineGradeAvantTavrin();
+
+struct TypeNetGrade {
+  static constexpr int32_t Taille = TCodecNetGrade::Taille;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeGrade& AArticle, TypeNetCommande) {
+    return TCodecNetGrade::Deserialiser(cNomNetGrade, ANet, AArticle);
+  }
+  static void Serialiser(const TypeGrade& AArticle, QByteArray& ANet, TypeNetCommande) {
+    TCodecNetGrade::Serialiser(AArticle, ANet);
+  }
+};
+struct TypeNetGradeKVOAvant1600 {
+  static constexpr int32_t Taille = TCodecNetGrade::TailleKVOAvant1600;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeGrade& AArticle, TypeNetCommande) {
+    return TCodecNetGrade::DeserialiserKVOAvant1600(cNomNetGrade, ANet, AArticle,
+                                                           LibellesOrigineGradeAvantTavrin());
+  }
+};
+struct TypeNetGradeKVOAvant1500 {
+  static constexpr int32_t Taille = TCodecNetGrade::TailleKVOAvant1500;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeGrade& AArticle, TypeNetCommande) {
+    return TCodecNetGrade::DeserialiserKVOAvant1500(cNomNetGrade, ANet, AArticle,
+                                                           LibellesOrigineGradeAvantTavrin());
+  }
+};
+
+}  // namespace kvo

@@ -1,0 +1,49 @@
+#pragma once
+// The stored medical information ("INFOMEDICALE"). The current record holds
+// a string, so it is written field by field through the formatter: Ident,
+// the origin's ordinal (4 bytes), the label, the kind's ordinal (4 bytes),
+// the food flag (1 byte). Grade-book files before 11.0.0.0 and 12.0.0.0 hold
+// raw records without origin, recognised by kind and old label.
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+#include "core/objects/Formatter.h"
+#include "core/objects/Resultat.h"
+#include "core/persistence/NetDonnee.h"
+#include "data/shared/TableTav_InfoMedicale.h"
+
+namespace kvo {
+
+inline constexpr const char cNomNetInfoMedicale[] = "INFOMEDICALE";
+
+struct TypeNetInfoMedicale {
+  // Raises EExceptionEcritureFichier, bare, when a write fails.
+  static void EcrireNetArticle(IFormatter* AFormatter, const TypeInfoMedicale& AArticle);
+  // Raises EExceptionLectureFichier, bare, when a read fails. The two
+  // ordinals keep their low byte; one beyond its enumeration reads as 0 and
+  // gives the article an error.
+  static IPtr<IErreur> LireNetArticle(IFormatter* AFormatter, TypeInfoMedicale& AArticle);
+};
+
+struct TypeNetInfoMedicaleQRNAvant11_0_0 {
+  static constexpr int32_t Taille = 60;
+  static constexpr int32_t OffsetIdent = 0, OffsetLibelle = 4, OffsetTypeInfo = 55, OffsetAlimentaire = 56;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeInfoMedicale& AArticle, TypeNetCommande ACommande);
+};
+
+struct TypeNetInfoMedicaleQRNAvant12_0_0 {
+  static constexpr int32_t Taille = 108;
+  static constexpr int32_t OffsetIdent = 0, OffsetLibelle = 4, OffsetTypeInfo = 106, OffsetAlimentaire = 107;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeInfoMedicale& AArticle, TypeNetCommande ACommande);
+};
+
+// The label of each built-in row in older files, in origin order (row i is origin i + 1).
+extern const std::array<const char*, 23> cAnciensLibellesInfosMedicales;
+
+// The origin of an older article: the row of its kind whose old label equals
+// the trimmed label, case ignored; the user's when none does.
+TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleAvantTavrin(TypeGenreInfoMedicale ATypeInfo,
+                                                                       const QString& ALibelle);
+
+}  // namespace kvo

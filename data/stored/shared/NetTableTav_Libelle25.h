@@ -1,0 +1,76 @@
+#pragma once
+// The three layouts shared by the small label tables of the staff (teacher
+// functions, grades, establishment kinds): {Ident, OrigineCreation, Libelle
+// of 25}. The current record is 57 bytes; files of this product before
+// 16.0.0.0 hold 56 bytes without origin, before 14.0.99.0 32 bytes with an
+// 8-bit label; the origin of an older article comes from its label.
+#include <QByteArray>
+#include <QString>
+#include <span>
+
+#include "core/objects/Resultat.h"
+#include "core/persistence/NetDonnee.h"
+#include "core/rtl/Strings.h"
+#include "data/stored/shared/CodecArticleNet.h"
+
+namespace kvo {
+
+// A label an older file's article is recognised by, and the origin it gives.
+template <class E>
+struct TypeLibelleOrigine {
+  const char* Libelle;
+  E OrigineCreation;
+};
+
+// The origin of the first row whose label equals ALibelle, case ignored,
+// untrimmed; the user's (0) when none does.
+template <class E>
+E OrigineDeLibelle(std::span<const TypeLibelleOrigine<E>> ARangees, const QString& ALibelle) {
+  for (const TypeLibelleOrigine<E>& r : ARangees)
+    if (AnsiCompareText(QString::fromUtf8(r.Libelle), ALibelle) == 0) return r.OrigineCreation;
+  return EnumTraits<E>::DepuisOrd(0);
+}
+
+// The layouts of a table of T (a record {Ident, OrigineCreation, Libelle}).
+template <class T>
+struct TCodecLibelle25 {
+  using E = decltype(T::OrigineCreation);
+
+  static constexpr int32_t Taille = 57;
+  static constexpr int32_t OffsetIdent = 0, OffsetOrigineCreation = 4, OffsetLibelle = 5;
+  static constexpr int32_t TailleKVOAvant1600 = 56, OffsetLibelleKVOAvant1600 = 4;
+  static constexpr int32_t TailleKVOAvant1500 = 32, OffsetLibelleKVOAvant1500 = 4;
+
+  static IPtr<IErreur> Deserialiser(const char* ANomTable, const QByteArray& ANet, T& AArticle) {
+    TLecteurArticleNet l(ANet, Taille, ANomTable);
+    AArticle.Ident = l.Cardinal(OffsetIdent);
+    AArticle.OrigineCreation = l.template Enumeration<E>(OffsetOrigineCreation, "OrigineCreation");
+    AArticle.Libelle = l.template ChaineLarge<25>(OffsetLibelle, "Libelle");
+    return l.Erreur();
+  }
+  static void Serialiser(const T& AArticle, QByteArray& ANet) {
+    TEcrivainArticleNet e(Taille);
+    e.Cardinal(OffsetIdent, AArticle.Ident);
+    e.Enumeration(OffsetOrigineCreation, AArticle.OrigineCreation);
+    e.ChaineLarge(OffsetLibelle, AArticle.Libelle);
+    ANet = e.Octets();
+  }
+  static IPtr<IErreur> DeserialiserKVOAvant1600(const char* ANomTable, const QByteArray& ANet, T& AArticle,
+                                                std::span<const TypeLibelleOrigine<E>> ARangees) {
+    TLecteurArticleNet l(ANet, TailleKVOAvant1600, ANomTable);
+    AArticle.Ident = l.Cardinal(OffsetIdent);
+    AArticle.Libelle = l.template ChaineLarge<25>(OffsetLibelleKVOAvant1600, "Libelle");
+    AArticle.OrigineCreation = OrigineDeLibelle<E>(ARangees, AArticle.Libelle.EnChaine());
+    return l.Erreur();
+  }
+  static IPtr<IErreur> DeserialiserKVOAvant1500(const char* ANomTable, const QByteArray& ANet, T& AArticle,
+                                                std::span<const TypeLibelleOrigine<E>> ARangees) {
+    TLecteurArticleNet l(ANet, TailleKVOAvant1500, ANomTable);
+    AArticle.Ident = l.Cardinal(OffsetIdent);
+    AArticle.Libelle = l.template ChaineAnsi<25>(OffsetLibelleKVOAvant1500, 25, "Libelle");
+    AArticle.OrigineCreation = OrigineDeLibelle<E>(ARangees, AArticle.Libelle.EnChaine());
+    return l.Erreur();
+  }
+};
+
+}  // namespace kvo

@@ -1,0 +1,61 @@
+#include "data/stored/shared/NetTableTav_MetaMatiere.h"
+
+#include "core/rtl/Strings.h"
+#include "data/stored/shared/CodecArticleNet.h"
+
+namespace kvo {
+
+TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAvantTavrin(bool ASupprimable, const QString& ALibelle) {
+  if (!ASupprimable) return TypeOrigineCreationMetaMatiere::OCMM_Utilisateur;
+  for (TypeOrigineCreationMetaMatiere o : ToutesLesValeurs<TypeOrigineCreationMetaMatiere>{}) {
+    if (o == TypeOrigineCreationMetaMatiere::OCMM_Utilisateur) continue;
+    if (AnsiCompareText(QString::fromUtf8(LibellesMetaMatierePredefinie(o).Libelle), ALibelle) == 0) return o;
+  }
+  return TypeOrigineCreationMetaMatiere::OCMM_Utilisateur;
+}
+
+IPtr<IErreur> TypeNetMetaMatiere::Deserialiser(const QByteArray& ANet, TypeMetaMatiere& AArticle, TypeNetCommande) {
+  TLecteurArticleNet l(ANet, Taille, cNomNetMetaMatiere);
+  AArticle.Ident = l.Cardinal(OffsetIdent);
+  AArticle.OrigineCreation = l.Enumeration<TypeOrigineCreationMetaMatiere>(OffsetOrigineCreation, "OrigineCreation");
+  AArticle.Libelle = l.ChaineLarge<30>(OffsetLibelle, "Libelle");
+  AArticle.LibelleLong = l.ChaineLarge<50>(OffsetLibelleLong, "LibelleLong");
+  AArticle.CouleurMeta = l.Entier(OffsetCouleurMeta);
+  return l.Erreur();
+}
+
+void TypeNetMetaMatiere::Serialiser(const TypeMetaMatiere& AArticle, QByteArray& ANet, TypeNetCommande) {
+  TEcrivainArticleNet e(Taille);
+  e.Cardinal(OffsetIdent, AArticle.Ident);
+  e.Enumeration(OffsetOrigineCreation, AArticle.OrigineCreation);
+  e.ChaineLarge(OffsetLibelle, AArticle.Libelle);
+  e.ChaineLarge(OffsetLibelleLong, AArticle.LibelleLong);
+  e.Entier(OffsetCouleurMeta, AArticle.CouleurMeta);
+  ANet = e.Octets();
+}
+
+IPtr<IErreur> TypeNetMetaMatiereQRNAvant12_0_0::Deserialiser(const QByteArray& ANet, TypeMetaMatiere& AArticle,
+                                                             TypeNetCommande) {
+  TLecteurArticleNet l(ANet, Taille, cNomNetMetaMatiere);
+  AArticle.Ident = l.Cardinal(OffsetIdent);
+  AArticle.Libelle = l.ChaineLarge<30>(OffsetLibelle, "Libelle");
+  AArticle.LibelleLong = l.ChaineLarge<50>(OffsetLibelleLong, "LibelleLong");
+  AArticle.CouleurMeta = l.Entier(OffsetCouleurMeta);
+  AArticle.OrigineCreation =
+      OrigineCreationMetaMatiereAvantTavrin(l.Booleen(OffsetSupprimable), AArticle.Libelle.EnChaine());
+  return l.Erreur();
+}
+
+IPtr<IErreur> TypeNetMetaMatiereQRNAvant11_0_0::Deserialiser(const QByteArray& ANet, TypeMetaMatiere& AArticle,
+                                                             TypeNetCommande) {
+  TLecteurArticleNet l(ANet, Taille, cNomNetMetaMatiere);
+  AArticle.Ident = l.Cardinal(OffsetIdent);
+  AArticle.Libelle = l.ChaineAnsi<30>(OffsetLibelle, 30, "Libelle");
+  AArticle.LibelleLong = l.ChaineAnsi<50>(OffsetLibelleLong, 50, "LibelleLong");
+  AArticle.CouleurMeta = l.Entier(OffsetCouleurMeta);
+  AArticle.OrigineCreation =
+      OrigineCreationMetaMatiereAvantTavrin(l.Booleen(OffsetSupprimable), AArticle.Libelle.EnChaine());
+  return l.Erreur();
+}
+
+}  // namespace kvo

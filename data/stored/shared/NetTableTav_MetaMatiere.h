@@ -1,0 +1,46 @@
+#pragma once
+// The stored subject groups ("METAMATIERE"): the current 173-byte record and
+// the two layouts of grade-book files before 11.0.0.0 and 12.0.0.0, which
+// hold a deletable flag instead of an origin. Each layout is its offsets and
+// its conversions to and from the in-memory article; the raw bytes are never
+// laid onto a record.
+#include <QByteArray>
+#include <QString>
+
+#include "core/objects/Resultat.h"
+#include "core/persistence/NetDonnee.h"
+#include "data/shared/TableTav_MetaMatiere.h"
+
+namespace kvo {
+
+inline constexpr const char cNomNetMetaMatiere[] = "METAMATIERE";
+
+struct TypeNetMetaMatiere {
+  static constexpr int32_t Taille = 173;
+  static constexpr int32_t OffsetIdent = 0, OffsetOrigineCreation = 4, OffsetLibelle = 5, OffsetLibelleLong = 67,
+                           OffsetCouleurMeta = 169;
+  // Ordre and EstAffichee are not stored: the article keeps what it had.
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeMetaMatiere& AArticle, TypeNetCommande ACommande);
+  static void Serialiser(const TypeMetaMatiere& AArticle, QByteArray& ANet, TypeNetCommande ACommande);
+};
+
+struct TypeNetMetaMatiereQRNAvant12_0_0 {
+  static constexpr int32_t Taille = 173;
+  static constexpr int32_t OffsetIdent = 0, OffsetLibelle = 4, OffsetLibelleLong = 66, OffsetSupprimable = 168,
+                           OffsetCouleurMeta = 169;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeMetaMatiere& AArticle, TypeNetCommande ACommande);
+};
+
+struct TypeNetMetaMatiereQRNAvant11_0_0 {
+  static constexpr int32_t Taille = 92;
+  static constexpr int32_t OffsetIdent = 0, OffsetLibelle = 4, OffsetLibelleLong = 35, OffsetSupprimable = 86,
+                           OffsetCouleurMeta = 88;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, TypeMetaMatiere& AArticle, TypeNetCommande ACommande);
+};
+
+// The origin of a group of an older grade-book file: a group that was not
+// deletable is the user's; a deletable one is the built-in group of the same
+// label (case ignored, no trimming), else the user's.
+TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAvantTavrin(bool ASupprimable, const QString& ALibelle);
+
+}  // namespace kvo

@@ -1,0 +1,36 @@
+#include "data/stored/shared/NetTableTav_Orientation.h"
+
+#include "data/stored/shared/CodecArticleNet.h"
+
+namespace kvo {
+
+IPtr<IErreur> TypeNetOrientation::Deserialiser(const QByteArray& ANet, TypeOrientation& AArticle,
+                                               TypeNetCommande ACommande) {
+  if (ACommande == TypeNetCommande::S) return nullptr;
+  TLecteurArticleNet l(ANet, Taille, cNomNetOrientation);
+  AArticle.Ident = l.Cardinal(OffsetIdent);
+  AArticle.Libelle = l.ChaineLarge<12>(OffsetLibelle, "Libelle");
+  AArticle.Cycle = l.Enumeration<TypeCycle>(OffsetCycle, "Cycle");
+  return l.Erreur();
+}
+
+void TypeNetOrientation::Serialiser(const TypeOrientation& AArticle, QByteArray& ANet, TypeNetCommande ACommande) {
+  if (ACommande == TypeNetCommande::S) return;
+  TEcrivainArticleNet e(Taille);
+  e.Cardinal(OffsetIdent, AArticle.Ident);
+  e.ChaineLarge(OffsetLibelle, AArticle.Libelle);
+  e.Enumeration(OffsetCycle, AArticle.Cycle);
+  ANet = e.Octets();
+}
+
+IPtr<IErreur> TypeNetOrientationQRNAvant11_0_0::Deserialiser(const QByteArray& ANet, TypeOrientation& AArticle,
+                                                             TypeNetCommande ACommande) {
+  if (ACommande == TypeNetCommande::S) return nullptr;
+  TLecteurArticleNet l(ANet, Taille, cNomNetOrientation);
+  AArticle.Ident = l.Cardinal(OffsetIdent);
+  AArticle.Libelle = l.ChaineAnsi<12>(OffsetLibelle, 12, "Libelle");
+  AArticle.Cycle = l.Enumeration<TypeCycle>(OffsetCycle, "Cycle");
+  return l.Erreur();
+}
+
+}  // namespace kvo
