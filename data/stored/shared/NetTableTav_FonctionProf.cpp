@@ -1,5 +1,8 @@
 #include "data/stored/shared/NetTableTav_FonctionProf.h"
 
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/ServiceTav_FonctionProf.h"
+
 namespace kvo {
 
 std::span<const TypeLibelleOrigine<TypeOrigineCreationFonctionProf>> LibellesOrigineFonctionProfAvantTavrin() {
@@ -9,6 +12,25 @@ std::span<const TypeLibelleOrigine<TypeOrigineCreationFonctionProf>> LibellesOri
       {"SURVEILL.", OCFP_Pre_Surveillant}, {"EDUCATION", OCFP_Pre_Education},
       {"DOCUMENT", OCFP_Pre_Documentation}, {"ASSIST ETR", OCFP_Pre_AssistEtr}};
   return rangees;
+}
+
+
+void GererFonctionsProfPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
+  TXiFonctionProf* table = ABaseXi->FFonctionProf;
+  for (TypeOrigineCreationFonctionProf o : ToutesLesValeurs<TypeOrigineCreationFonctionProf>{}) {
+    if (o == TypeOrigineCreationFonctionProf::OCFP_Utilisateur) continue;
+    uint32_t numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(o);
+    if (!numero && !AChercherSeulement) {
+      try {
+        IPtr<IServiceFonctionProf> service;
+        ProxyServiceFonctionProf(ABaseXi->ListeProxies(), service);
+        service->Creer(o, TXiFonctionProf::LibelleInitial(o), numero);
+      } catch (...) {
+        numero = 0;
+      }
+    }
+    table->AjouterPreExistants(numero);
+  }
 }
 
 }  // namespace kvo

@@ -8,6 +8,8 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 inline constexpr const char cNomNetFonctionProf[] = "FONCTIONPROF";
 
 using TCodecNetFonctionProf = TCodecLibelle25<TypeFonctionProf>;
@@ -38,5 +40,15 @@ struct TypeNetFonctionProfKVOAvant1500 {
                                                            LibellesOrigineFonctionProfAvantTavrin());
   }
 };
+
+// The six built-in functions, each found by its origin, else (unless
+// AChercherSeulement) created through the service with its translated label;
+// the number, 0 when none, is registered as built-in. Nothing is raised.
+void GererFonctionsProfPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+// The six built-in functions, each found by its origin, else (unless
+// AChercherSeulement) created through the service with its translated label;
+// the number, 0 when none, is registered as built-in. Nothing is raised.
+void GererFonctionsProfPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 
 }  // namespace kvo

@@ -2,6 +2,9 @@
 
 #include "app/base/PaysDistribution.h"
 
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/ServiceTav_GenreEtablissement.h"
+
 namespace kvo {
 
 std::span<const TypeLibelleOrigine<TypeOrigineCreationGenreEtablissement>>
@@ -13,6 +16,24 @@ LibellesOrigineGenreEtablissementAvantTavrin() {
       {"", OCGE_Vide}, {"COLLEGE", OCGE_Pre_College}, {"LYCEE", OCGE_Pre_Lycee}};
   if (GetPaysDistribution() == TypePaysDistribution::ITALIE) return italie;
   return autres;
+}
+
+
+void GererGenreEtablissementVide(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
+  ABaseXi->FGenreEtablissement->SetNumeroArticleVide(
+      TrouverOuAdopterPreExistant<TXiGenreEtablissement, IServiceGenreEtablissement>(
+          ABaseXi->FGenreEtablissement, ABaseXi->ListeProxies(), TypeOrigineCreationGenreEtablissement::OCGE_Vide,
+          QString(), AChercherSeulement));
+}
+
+void GererGenresEtablissementPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
+  using enum TypeOrigineCreationGenreEtablissement;
+  const std::pair<TypeOrigineCreationGenreEtablissement, QString> lignes[] = {
+      {OCGE_Pre_College, TexteTraduisible("WinGenreEtablissementCollege", "COLLEGE")},
+      {OCGE_Pre_Lycee, TexteTraduisible("WinGenreEtablissementLycee", "LYCEE")}};
+  for (const auto& [origine, libelle] : lignes)
+    TrouverOuAdopterPreExistant<TXiGenreEtablissement, IServiceGenreEtablissement>(
+        ABaseXi->FGenreEtablissement, ABaseXi->ListeProxies(), origine, libelle, AChercherSeulement);
 }
 
 }  // namespace kvo

@@ -8,6 +8,8 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 inline constexpr const char cNomNetGenreEtablissement[] = "GENREETABLISSEMENT";
 
 using TCodecNetGenreEtablissement = TCodecLibelle25<TypeGenreEtablissement>;
@@ -39,5 +41,12 @@ struct TypeNetGenreEtablissementKVOAvant1500 {
                                                            LibellesOrigineGenreEtablissementAvantTavrin());
   }
 };
+
+// The built-in empty kind, found or adopted (TrouverOuAdopterPreExistant)
+// with the empty label and recorded as the table's empty article.
+void GererGenreEtablissementVide(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+// The college and the lycée, found or adopted with the texts of
+// "WinGenreEtablissementCollege" and "WinGenreEtablissementLycee".
+void GererGenresEtablissementPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 
 }  // namespace kvo

@@ -8,6 +8,8 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 inline constexpr const char cNomNetGrade[] = "GRADE";
 
 using TCodecNetGrade = TCodecLibelle25<TypeGrade>;
@@ -38,5 +40,9 @@ struct TypeNetGradeKVOAvant1500 {
                                                            LibellesOrigineGradeAvantTavrin());
   }
 };
+
+// The three built-in grades, found or adopted (TrouverOuAdopterPreExistant)
+// with the texts of "WinGrade/PEGC", "WinGrade/AGREGE" and "WinGrade/AE".
+void GererGradesPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 
 }  // namespace kvo

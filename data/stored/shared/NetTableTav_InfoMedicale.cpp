@@ -4,6 +4,9 @@
 #include "core/rtl/Strings.h"
 #include "data/stored/shared/CodecArticleNet.h"
 
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/ServiceTav_InfoMedicale.h"
+
 namespace kvo {
 
 const std::array<const char*, 23> cAnciensLibellesInfosMedicales = {
@@ -21,33 +24,59 @@ TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleAvantTavrin(TypeGenre
   return TypeOrigineCreationInfoMedicale::OCIFM_Utilisateur;
 }
 
-void TypeNetInfoMedicale::EcrireNetArticle(IFormatter* AFormatter, const TypeInfoMedicale& AArticle) {
+void TypeNetInfoMedicale::Ecrire(IFormatter* AFormatter, const TypeNetInfoMedicale& ANet) {
   auto verifier = [](int32_t AResultat) {
     if (AResultat < 0) throw EExceptionEcritureFichier();
   };
-  verifier(AFormatter->WriteCardinal(AArticle.Ident));
-  verifier(AFormatter->WriteCardinal(uint32_t(AArticle.OrigineCreation)));
-  verifier(AFormatter->WriteString(AArticle.Libelle));
-  verifier(AFormatter->WriteCardinal(uint32_t(AArticle.TypeInfo)));
-  verifier(AFormatter->WriteBool(AArticle.Alimentaire));
+  verifier(AFormatter->WriteCardinal(ANet.Ident));
+  verifier(AFormatter->WriteCardinal(ANet.OrigineCreation));
+  verifier(AFormatter->WriteString(ANet.Libelle));
+  verifier(AFormatter->WriteCardinal(ANet.TypeInfo));
+  verifier(AFormatter->WriteBool(ANet.Alimentaire));
 }
 
-IPtr<IErreur> TypeNetInfoMedicale::LireNetArticle(IFormatter* AFormatter, TypeInfoMedicale& AArticle) {
+void TypeNetInfoMedicale::Lire(IFormatter* AFormatter, TypeNetInfoMedicale& ANet) {
   auto verifier = [](int32_t AResultat) {
     if (AResultat < 0) throw EExceptionLectureFichier();
   };
-  uint32_t origine = 0, genre = 0;
-  verifier(AFormatter->ReadCardinal(AArticle.Ident));
-  verifier(AFormatter->ReadCardinal(origine));
-  verifier(AFormatter->ReadString(AArticle.Libelle));
-  verifier(AFormatter->ReadCardinal(genre));
-  verifier(AFormatter->ReadBool(AArticle.Alimentaire));
+  verifier(AFormatter->ReadCardinal(ANet.Ident));
+  verifier(AFormatter->ReadCardinal(ANet.OrigineCreation));
+  verifier(AFormatter->ReadString(ANet.Libelle));
+  verifier(AFormatter->ReadCardinal(ANet.TypeInfo));
+  verifier(AFormatter->ReadBool(ANet.Alimentaire));
+}
+
+IPtr<IErreur> TypeNetInfoMedicale::Deserialiser(const TypeNetInfoMedicale& ANet, TypeInfoMedicale& AArticle) {
+  AArticle.Ident = ANet.Ident;
+  AArticle.Libelle = ANet.Libelle;
+  AArticle.Alimentaire = ANet.Alimentaire;
   // Only the low byte counts, as in the files written so far.
   static const QByteArray vide;
   TLecteurArticleNet l(vide, 0, cNomNetInfoMedicale);
-  AArticle.OrigineCreation = l.EnumerationDepuisOrdinal<TypeOrigineCreationInfoMedicale>(origine & 0xFF, "OrigineCreation");
-  AArticle.TypeInfo = l.EnumerationDepuisOrdinal<TypeGenreInfoMedicale>(genre & 0xFF, "TypeInfo");
+  AArticle.OrigineCreation =
+      l.EnumerationDepuisOrdinal<TypeOrigineCreationInfoMedicale>(ANet.OrigineCreation & 0xFF, "OrigineCreation");
+  AArticle.TypeInfo = l.EnumerationDepuisOrdinal<TypeGenreInfoMedicale>(ANet.TypeInfo & 0xFF, "TypeInfo");
   return l.Erreur();
+}
+
+void TypeNetInfoMedicale::Serialiser(const TypeInfoMedicale& AArticle, TypeNetInfoMedicale& ANet) {
+  ANet.Ident = AArticle.Ident;
+  ANet.OrigineCreation = uint32_t(AArticle.OrigineCreation);
+  ANet.Libelle = AArticle.Libelle;
+  ANet.TypeInfo = uint32_t(AArticle.TypeInfo);
+  ANet.Alimentaire = AArticle.Alimentaire;
+}
+
+void TypeNetInfoMedicale::EcrireNetArticle(IFormatter* AFormatter, const TypeInfoMedicale& AArticle) {
+  TypeNetInfoMedicale net;
+  Serialiser(AArticle, net);
+  Ecrire(AFormatter, net);
+}
+
+IPtr<IErreur> TypeNetInfoMedicale::LireNetArticle(IFormatter* AFormatter, TypeInfoMedicale& AArticle) {
+  TypeNetInfoMedicale net;
+  Lire(AFormatter, net);
+  return Deserialiser(net, AArticle);
 }
 
 IPtr<IErreur> TypeNetInfoMedicaleQRNAvant11_0_0::Deserialiser(const QByteArray& ANet, TypeInfoMedicale& AArticle,
@@ -76,6 +105,30 @@ IPtr<IErreur> TypeNetInfoMedicaleQRNAvant12_0_0::Deserialiser(const QByteArray& 
                                  ? TypeOrigineCreationInfoMedicale::OCIFM_Utilisateur
                                  : OrigineCreationInfoMedicaleAvantTavrin(AArticle.TypeInfo, AArticle.Libelle);
   return l.Erreur();
+}
+
+
+void GererInfosMedicalesPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
+  TXiInfoMedicale* table = ABaseXi->FInfoMedicale;
+  for (const TypeInfoMedicaleStd& ligne : cInfosMedicalesStd) {
+    uint32_t numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(ligne.OrigineCreation);
+    if (!numero && !AChercherSeulement) {
+      try {
+        TypeInfoMedicale article = ArticleInfoMedicaleStd(ligne);
+        IPtr<IServiceInfoMedicale> service;
+        ProxyServiceInfoMedicale(ABaseXi->ListeProxies(), service);
+        if (const uint32_t existant = table->NumeroArticleDeTypeEtLibelle(ligne.TypeInfo, article.Libelle)) {
+          service->ModifierOrigineCreation(existant, ligne.OrigineCreation);
+          numero = existant;
+        } else {
+          service->CreerSurModele(article, numero);
+        }
+      } catch (...) {
+        numero = 0;
+      }
+    }
+    table->AjouterPreExistants(numero);
+  }
 }
 
 }  // namespace kvo

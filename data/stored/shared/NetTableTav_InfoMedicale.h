@@ -15,14 +15,32 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 inline constexpr const char cNomNetInfoMedicale[] = "INFOMEDICALE";
 
+// The current record as the file holds it, field by field.
 struct TypeNetInfoMedicale {
-  // Raises EExceptionEcritureFichier, bare, when a write fails.
+  static constexpr bool cFixe = false;
+  // The least an article takes: three Cardinals, an empty string's count, a Boolean.
+  static constexpr int32_t cTaille = 17;
+  uint32_t Ident = 0;
+  uint32_t OrigineCreation = 0;
+  QString Libelle;
+  uint32_t TypeInfo = 0;
+  bool Alimentaire = false;
+
+  // Raise EExceptionLectureFichier / EExceptionEcritureFichier, bare, when a
+  // formatter call fails.
+  static void Lire(IFormatter* AFormatter, TypeNetInfoMedicale& ANet);
+  static void Ecrire(IFormatter* AFormatter, const TypeNetInfoMedicale& ANet);
+  // The two ordinals keep their low byte; one beyond its enumeration reads
+  // as 0 and gives the article an error.
+  static IPtr<IErreur> Deserialiser(const TypeNetInfoMedicale& ANet, TypeInfoMedicale& AArticle);
+  static void Serialiser(const TypeInfoMedicale& AArticle, TypeNetInfoMedicale& ANet);
+
+  // Both steps at once.
   static void EcrireNetArticle(IFormatter* AFormatter, const TypeInfoMedicale& AArticle);
-  // Raises EExceptionLectureFichier, bare, when a read fails. The two
-  // ordinals keep their low byte; one beyond its enumeration reads as 0 and
-  // gives the article an error.
   static IPtr<IErreur> LireNetArticle(IFormatter* AFormatter, TypeInfoMedicale& AArticle);
 };
 
@@ -45,5 +63,11 @@ extern const std::array<const char*, 23> cAnciensLibellesInfosMedicales;
 // the trimmed label, case ignored; the user's when none does.
 TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleAvantTavrin(TypeGenreInfoMedicale ATypeInfo,
                                                                        const QString& ALibelle);
+
+// The twenty-three built-in items, each found by its origin; else (unless
+// AChercherSeulement) the item of its kind and translated label takes the
+// origin through the service, or one is created through the service; the
+// number, 0 when none, is registered as built-in. Nothing is raised.
+void GererInfosMedicalesPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 
 }  // namespace kvo

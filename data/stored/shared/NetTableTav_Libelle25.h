@@ -12,6 +12,7 @@
 #include "core/persistence/NetDonnee.h"
 #include "core/rtl/Strings.h"
 #include "data/stored/shared/CodecArticleNet.h"
+#include "data/stored/shared/ProxyServiceTav.h"
 
 namespace kvo {
 
@@ -72,5 +73,41 @@ struct TCodecLibelle25 {
     return l.Erreur();
   }
 };
+
+}  // namespace kvo
+
+namespace kvo {
+
+// The built-in article of origin AOrigine of a grade or establishment-kind
+// table: found by its origin; else the article labelled ALibelle (cut to
+// 25), else (unless AChercherSeulement) one created by the service's Creer;
+// an article so found or created takes the origin by a direct write, also
+// when only searching. 0 when none; nothing is raised.
+template <class Xi, class S>
+uint32_t TrouverOuAdopterPreExistant(Xi* ATable, TListeProxiesServicesInvocables* AListeProxies,
+                                     decltype(Xi::TTypeArticle::OrigineCreation) AOrigine, const QString& ALibelle,
+                                     bool AChercherSeulement) {
+  using T = typename Xi::TTypeArticle;
+  if (const uint32_t n = ATable->NumeroArticleDOrigineCreationSaufUtilisateur(AOrigine)) return n;
+  uint32_t numero = ATable->NumeroArticleDeLibelle(TChaineCourte<25>(ALibelle));
+  if (!numero && !AChercherSeulement) {
+    try {
+      IPtr<S> service;
+      ProxyServiceTav(AListeProxies, service);
+      service->Creer(ALibelle, numero);
+    } catch (...) {
+      numero = 0;
+    }
+  }
+  if (!numero) return 0;
+  try {
+    T a = ATable->Get(numero);
+    a.OrigineCreation = AOrigine;
+    ATable->ModifierCS(numero, a);
+  } catch (...) {
+    // the article keeps the user's origin
+  }
+  return numero;
+}
 
 }  // namespace kvo

@@ -2,6 +2,8 @@
 
 #include "core/rtl/Strings.h"
 #include "data/stored/shared/CodecArticleNet.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/ServiceTav_MetaMatiere.h"
 
 namespace kvo {
 
@@ -56,6 +58,35 @@ IPtr<IErreur> TypeNetMetaMatiereQRNAvant11_0_0::Deserialiser(const QByteArray& A
   AArticle.OrigineCreation =
       OrigineCreationMetaMatiereAvantTavrin(l.Booleen(OffsetSupprimable), AArticle.Libelle.EnChaine());
   return l.Erreur();
+}
+
+
+void GererMetaMatieresPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
+  TXiMetaMatiere* table = ABaseXi->FMetaMatiere;
+  for (TypeOrigineCreationMetaMatiere o : ToutesLesValeurs<TypeOrigineCreationMetaMatiere>{}) {
+    if (o == TypeOrigineCreationMetaMatiere::OCMM_Utilisateur) continue;
+    if (table->NumeroArticleDOrigineCreationSaufUtilisateur(o)) continue;
+    const TypeLibellesMetaMatiere libelles = LibellesMetaMatierePredefinie(o);
+    const QString libelle = QString::fromUtf8(libelles.Libelle);
+    uint32_t numero = table->NumeroArticleDeLibelle(Type_ChaineCourte30(libelle));
+    if (!numero && !AChercherSeulement) {
+      try {
+        IPtr<IServiceMetaMatiere> service;
+        ProxyServiceMetaMatiere(ABaseXi->ListeProxies(), service);
+        service->Creer(libelle, QString::fromUtf8(libelles.LibelleLong), numero);
+      } catch (...) {
+        numero = 0;  // the row yields no group
+      }
+    }
+    if (!numero) continue;
+    try {
+      TypeMetaMatiere m = table->Get(numero);
+      m.OrigineCreation = o;
+      table->ModifierCS(numero, m);
+    } catch (...) {
+      // the group stays the user's
+    }
+  }
 }
 
 }  // namespace kvo

@@ -13,6 +13,8 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 inline constexpr const char cNomNetMetaMatiere[] = "METAMATIERE";
 
 struct TypeNetMetaMatiere {
@@ -42,5 +44,10 @@ struct TypeNetMetaMatiereQRNAvant11_0_0 {
 // deletable is the user's; a deletable one is the built-in group of the same
 // label (case ignored, no trimming), else the user's.
 TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAvantTavrin(bool ASupprimable, const QString& ALibelle);
+
+// The thirty built-in groups, each found by its origin, else adopted by its
+// label, else (unless AChercherSeulement) created through the service; one
+// adopted or created takes its origin by a direct write. Nothing is raised.
+void GererMetaMatieresPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 
 }  // namespace kvo

@@ -4,6 +4,9 @@
 #include "core/rtl/Strings.h"
 #include "data/stored/shared/CodecArticleNet.h"
 
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/ServiceTav_PeriodeCalendrier.h"
+
 namespace kvo {
 
 namespace {
@@ -111,6 +114,26 @@ IPtr<IErreur> TypeNetPeriodeCalendrierKVOAvant1500::Deserialiser(const QByteArra
   AArticle.EstCloturee = l.Booleen(OffsetEstCloturee);
   AArticle.OrigineCreation = OrigineCreationPeriodeCalendrierAvantTavrin(AArticle.LibelleRacine.EnChaine());
   return l.Erreur();
+}
+
+
+uint32_t GererPeriodeAnneeComplete(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
+  using enum TypeOrigineCreationPeriodeCalendrier;
+  TXiPeriodeCalendrier* table = ABaseXi->FPeriodeCalendrier;
+  uint32_t numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OCPC_Pre_AnneeComplete);
+  if (!numero && !AChercherSeulement) {
+    try {
+      IPtr<IServicePeriodeCalendrier> service;
+      ProxyServicePeriodeCalendrier(ABaseXi->ListeProxies(), service);
+      const TypeDomaine annee = TypeDomaine::DepuisSemaines(TypeDomaine::Intervalle(1, 52));
+      service->Creer(OCPC_Pre_AnneeComplete, QString::fromUtf8(cLibellePeriodeAnneeComplete), annee.FSemaines, 0,
+                     numero);
+    } catch (...) {
+      // the number stays as the call left it
+    }
+  }
+  table->Affecter_NumeroAnneeComplete(numero);
+  return numero;
 }
 
 }  // namespace kvo

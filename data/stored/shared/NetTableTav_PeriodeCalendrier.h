@@ -12,6 +12,8 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 inline constexpr const char cNomNetPeriodeCalendrier[] = "PERIODECALENDRIER";
 
 // The label of the built-in whole-year period (two leading blanks).
@@ -45,5 +47,11 @@ struct TypeNetPeriodeCalendrierKVOAvant1500 {
 // (2) and semester (3) labels, "F" or a week number 1 to 52 written without
 // leading zero (4), else the user's.
 TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeCalendrierAvantTavrin(const QString& ALibelleRacine);
+
+// The built-in whole-year period: found by its origin; else (unless
+// AChercherSeulement) created through the service's Creer with weeks 1 to 52
+// and no calendar. Its number, 0 when none, is recorded as the table's
+// whole-year period, also when only searching. Nothing is raised.
+uint32_t GererPeriodeAnneeComplete(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 
 }  // namespace kvo

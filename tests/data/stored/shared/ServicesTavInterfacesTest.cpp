@@ -1,0 +1,67 @@
+// The service interfaces of the stored shared tables: their GUIDs and the
+// order of their operations are what the proxies and remote calls rely on.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "data/stored/shared/ServiceTav_Departement.h"
+#include "data/stored/shared/ServiceTav_FonctionProf.h"
+#include "data/stored/shared/ServiceTav_GenreEtablissement.h"
+#include "data/stored/shared/ServiceTav_Grade.h"
+#include "data/stored/shared/ServiceTav_InfoMedicale.h"
+#include "data/stored/shared/ServiceTav_LV1.h"
+#include "data/stored/shared/ServiceTav_LienParente.h"
+#include "data/stored/shared/ServiceTav_MetaMatiere.h"
+#include "data/stored/shared/ServiceTav_PeriodeCalendrier.h"
+#include "data/stored/shared/ServiceTav_Ville.h"
+
+namespace kvo {
+namespace {
+
+template <class I>
+QStringList Operations() {
+  QStringList r;
+  std::apply([&r](auto... m) { ((r << QString::fromUtf8(decltype(m)::NomMethode)), ...); },
+             typename I::KvoMethodes::Tuple{});
+  return r;
+}
+
+template <class I>
+void Verifier(const char* AGuid, const char* AOperations) {
+  EXPECT_EQ(GUIDToString(I::IID), AGuid) << I::InterfaceName;
+  EXPECT_EQ(Operations<I>().join(' '), AOperations) << I::InterfaceName;
+}
+
+TEST(ServicesTav, GuidsEtOrdreDesOperations) {
+  Verifier<IServiceMetaMatiere>("{690CA196-816F-42EB-B26A-23D8C6E0844B}",
+                                "CreerSurModele Creer Modifier ModifierLibelle ModifierCouleur ModifierCouleurTableau "
+                                "Supprimer SupprimerTableau");
+  Verifier<IServiceFonctionProf>("{03824899-2966-4E65-B15C-9917DF15E18D}",
+                                 "CreerSurModele Creer Supprimer ModifierLibelle");
+  Verifier<IServiceGrade>("{971DCD28-F38C-49A1-A3D3-57EF0189B288}", "CreerSurModele Creer Supprimer ModifierLibelle");
+  Verifier<IServiceGenreEtablissement>("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}",
+                                       "CreerSurModele Creer Supprimer ModifierLibelle");
+  Verifier<IServiceInfoMedicale>("{9DF9A06B-7F7D-4D9B-BE3E-2FBDC0C4926B}",
+                                 "CreerSurModele Creer ModifierLibelle ModifierAlimentaire ModifierOrigineCreation "
+                                 "Supprimer SupprimerTableau");
+  Verifier<IServiceLienParente>("{DA0AB2AD-A7F9-479C-ACAA-5C64D64FDB38}",
+                                "CreerSurModele Creer Supprimer ModifierLibelleLong ModifierLibelleCourt "
+                                "ModifierCodeSconet");
+  Verifier<IServiceLV1>("{C95C0A5F-9F8D-4735-8B3A-07C71CC6FD39}", "CreerSurModele Creer Modifier Supprimer");
+  Verifier<IServiceDepartement>("{16BA345A-69ED-4D14-A3E9-47898F34C081}",
+                                "CreerSurModele Creer Modifier ModifierCode ModifierLibelle Supprimer SupprimerTableau");
+  Verifier<IServiceVille>("{EBB30121-CDF0-490C-B863-C402429402F1}",
+                          "CreerSurModele Creer Supprimer ModifierLibelle ModifierDepartement ModifierCodeCommuneInsee");
+  EXPECT_EQ(GUIDToString(IServiceVilleLocal::IID), "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}");
+  Verifier<IServicePeriodeCalendrier>(
+      "{683BC482-BA4C-4238-B428-23EDF83BD238}",
+      "CreerPourCalendrier CreerSurModele Creer Supprimer SupprimerTableau ModifierOrigineCreation ModifierLibelle "
+      "ModifierDomaine ModifierAlternance ModifierAbreviation ModifierLibelleRacine ModifierCouleur "
+      "ModifierEstCloturee ModifierEstClotureeTableau MettreAJourHebdoSelonFrequence "
+      "ActualiserCouleurSurModificationCouleurFrequence ActualiserCouleurSurModificationCouleurFrequenceTableau "
+      "MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours ModifierDomaineAvecModificationAlternances "
+      "MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire DetacherDesAutresCalendriers");
+}
+
+}  // namespace
+}  // namespace kvo
