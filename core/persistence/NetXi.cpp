@@ -346,13 +346,16 @@ void TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreu
     }
   }
   auto fin = Finally([&] { ClearNetArticle(FBufferNetArticle, false); });
+  // Warnings alone (a reference written as 0) leave the article written;
+  // they still join the report.
+  const bool ecrire = !ContientErreurs(erreur.get());
   try {
-    if (AFormatter->WriteCardinal(erreur ? cMarqueurArticleNonEcrit : cMarqueurArticleEcrit) < 0)
+    if (AFormatter->WriteCardinal(ecrire ? cMarqueurArticleEcrit : cMarqueurArticleNonEcrit) < 0)
       throw EExceptionEcritureFichier();
   } catch (const EStreamError&) {
     throw EExceptionEcritureFichier();
   }
-  if (!erreur) EcrireNetArticle_(AFormatter, FBufferNetArticle);
+  if (ecrire) EcrireNetArticle_(AFormatter, FBufferNetArticle);
   AErreur = erreur;
 }
 

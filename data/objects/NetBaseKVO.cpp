@@ -9,6 +9,7 @@
 #include "data/stored/NetParametresPrevisionnel.h"
 #include "data/stored/NetParametresRessources.h"
 #include "data/stored/NetParametresStatistiques.h"
+#include "data/stored/shared/NetTableTav_Civilite.h"
 
 namespace kvo {
 
@@ -17,6 +18,12 @@ namespace {
 template <class X>
 TCustomNetDonnee* InstancierProvisoire(TNetBaseTav* ANetBase, const QString& ANom) {
   return ANetBase->AjouterNetXiMF(&CreerNetXi<TNetXiProvisoire>, &X::StaticClass(), ANom);
+}
+
+// A row registered by its stored table's own instantiator.
+template <class TInstanciateur>
+TCustomNetDonnee* InstancierTav(TNetBaseTav* ANetBase, const QString&) {
+  return TInstanciateur::Instancier(ANetBase);
 }
 
 TCustomNetDonnee* InstancierUniteProvisoire(TNetBaseTav* ANetBase, const QString& ANom) {
@@ -39,7 +46,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {10, "AUTHENTIFIANT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAuthentifiant>},
     {11, "AVISORIENTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAvisOrientation>},
     {12, "CALENDRIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCalendrier>},
-    {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCivilite>},
+    {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCivilite>},
     {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNiveau>},
     {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClassePrev>},
     {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConstanteVUV>},

@@ -7,10 +7,11 @@
 // name, condition, instantiator}. A row whose condition does not hold for
 // the file read registers nothing; the rows after it keep their order.
 //
-// Every row's instantiator is a stand-in so far: a stored table keeping only
-// the idents of its in-memory table (TNetXiProvisoire), or an empty unit for
-// the rows of older files that have no table here (TNetDonneeProvisoire).
-// Each is replaced by the stored table's own instantiator when it exists.
+// A row whose stored table exists names its instantiator (the stored shared
+// tables, data/stored/shared/); the others are stand-ins so far: a stored
+// table keeping only the idents of its in-memory table (TNetXiProvisoire),
+// or an empty unit for the rows of older files that have no table here
+// (TNetDonneeProvisoire).
 //
 // The settings blocks are not data units: their stored twins belong to the
 // "PARAMBASE" unit, and the parameter section of the file writes them in

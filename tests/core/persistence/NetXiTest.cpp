@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/persistence/NetXi.h"
+#include "core/rtl/Finally.h"
 #include "tests/core/persistence/NetXiFixture.h"
 
 using namespace kvo;
@@ -127,6 +128,54 @@ TEST(NetXi, DataContentIsByteExactAndReadsBack) {
   const TypeArticleTest lu = c.Table()->Get(c.Table()->IdentEnNumero(1));
   EXPECT_EQ(Nom(lu), QStringLiteral("A"));
   EXPECT_EQ(lu.NumeroClasse, 2u);
+}
+
+namespace {
+
+// Reference 99 answers a warning when written, 98 an error.
+class TNetXiAvertissement : public TNetXiArticleTest {
+  KVO_CLASS(TNetXiAvertissement, TNetXiArticleTest)
+
+ public:
+  using TNetXiArticleTest::TNetXiArticleTest;
+  void SerialiserArticle_(const void* AXiArticle, QByteArray& ANetArticle, IPtr<IErreur>& AErreur, uint32_t ANumero,
+                          bool AFlag) override {
+    inherited::SerialiserArticle_(AXiArticle, ANetArticle, AErreur, ANumero, AFlag);
+    const uint32_t r = static_cast<const TypeArticleTest*>(AXiArticle)->Reference;
+    if (r == 99) AErreur = CreerAvertissement(QStringLiteral("référence écrite 0"));
+    if (r == 98) AErreur = TErreur::Creer(QStringLiteral("article illisible"));
+  }
+};
+
+}  // namespace
+
+TEST(NetXi, AnArticleWithWarningsOnlyIsWrittenAndTheWarningReported) {
+  TBaseStockee b(false);
+  TXiTest* t = b.Table();
+  EXPECT_NE(0u, t->CreerArticle(Article(QStringLiteral("A"), 2, 99, 1)));
+  EXPECT_NE(0u, t->CreerArticle(Article(QStringLiteral("B"), 2, 98, 2)));
+  TNetXiAvertissement* net =
+      Create<TNetXiAvertissement>(b.FNetBase, b.FBaseXi, static_cast<TXiClientServeur_*>(t), QStringLiteral("TEST2"));
+  auto fin = Finally([&] { net->Free(); });
+  try {
+    Ecrire(net);
+    FAIL();
+  } catch (const EExceptionSerializationNetDonnee& e) {
+    EExceptionSerializationNetDonnee copie = e;
+    const QString texte = TexteDuResultat(copie.GetResultat().get());
+    EXPECT_TRUE(texte.contains(QStringLiteral("référence écrite 0")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("article illisible")));
+  }
+  // written again into a stream we keep: the first article whole, the second "AnEc"
+  Owned<TBinaryFormatter> f(Create<TBinaryFormatter>());
+  try {
+    net->SerialiserTout(f.get(), TFSComplet::Instance());
+  } catch (const EExceptionSerializationNetDonnee&) {
+  }
+  const QByteArray octets = static_cast<TMemoryStream*>(f->GetStream())->Bytes();
+  ASSERT_EQ(8 + 4 + kTailleArticleTest + 4, octets.size());
+  EXPECT_EQ(DepuisHex("41725469"), octets.mid(8, 4));
+  EXPECT_EQ(DepuisHex("416E4563"), octets.mid(8 + 4 + kTailleArticleTest, 4));
 }
 
 TEST(NetXi, ReadingCases) {
