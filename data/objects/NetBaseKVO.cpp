@@ -9,7 +9,19 @@
 #include "data/stored/NetParametresPrevisionnel.h"
 #include "data/stored/NetParametresRessources.h"
 #include "data/stored/NetParametresStatistiques.h"
+#include "data/stored/shared/NetTableTav_ActeMedical.h"
+#include "data/stored/shared/NetTableTav_ActeurDossier.h"
+#include "data/stored/shared/NetTableTav_Alternance.h"
+#include "data/stored/shared/NetTableTav_AlternanceVUV.h"
+#include "data/stored/shared/NetTableTav_Calendrier.h"
 #include "data/stored/shared/NetTableTav_Civilite.h"
+#include "data/stored/shared/NetTableTav_ContraintesClasse.h"
+#include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
+#include "data/stored/shared/NetTableTav_ControleDemiPension.h"
+#include "data/stored/shared/NetTableTav_DomaineProfessionnel.h"
+#include "data/stored/shared/NetTableTav_ExamenScolaire.h"
+#include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
+#include "data/stored/shared/NetTableTav_FonctionPersonnel.h"
 
 namespace kvo {
 
@@ -38,29 +50,29 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {2, "TEXTE", TypeConditionLigne::QuiraneAvant12, &InstancierUniteProvisoire},
     {3, "ENUMERATION", TypeConditionLigne::QuiraneAvant10, &InstancierUniteProvisoire},
     {4, "FICHIEREXTERNE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFichierExterne>},
-    {5, "ACTEMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiActeMedical>},
-    {6, "ACTEURDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiActeurDossier>},
+    {5, "ACTEMEDICAL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurActeMedical>},
+    {6, "ACTEURDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurActeurDossier>},
     {7, "AHE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAHE>},
-    {8, "ALTERNANCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlternance>},
-    {9, "ALTERNANCEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlternanceVUV>},
+    {8, "ALTERNANCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAlternance>},
+    {9, "ALTERNANCEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAlternanceVUV>},
     {10, "AUTHENTIFIANT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAuthentifiant>},
     {11, "AVISORIENTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAvisOrientation>},
-    {12, "CALENDRIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCalendrier>},
+    {12, "CALENDRIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCalendrier>},
     {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCivilite>},
     {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNiveau>},
     {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClassePrev>},
     {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConstanteVUV>},
-    {17, "CONTRAINTESCLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContraintesClasse>},
-    {18, "CONTRAINTESPROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContraintesProfesseur>},
+    {17, "CONTRAINTESCLASSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesClasse>},
+    {18, "CONTRAINTESPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesProfesseur>},
     {19, "CONTRAT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrat>},
-    {20, "CONSTROLEDEMIPENSION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiControleDemiPension>},
+    {20, "CONSTROLEDEMIPENSION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurControleDemiPension>},
     {21, "DEPARTEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDepartement>},
     {22, "PAYS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPays>},
     {23, "VILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiVille>},
     {24, "COORDONNEES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoordonnees>},
     {25, "DISCIPLINEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisciplineVUV>},
     {26, "DISCIPLINE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDiscipline>},
-    {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDomaineProfessionnel>},
+    {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDomaineProfessionnel>},
     {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDossierMedical>},
     {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPilierDeCompetence>},
     {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
@@ -69,9 +81,9 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissement>},
     {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissementBase>},
     {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtiquetteCours>},
-    {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiExamenScolaire>},
-    {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionEntreprise>},
-    {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionPersonnel>},
+    {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurExamenScolaire>},
+    {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionEntreprise>},
+    {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionPersonnel>},
     {39, "FONCTIONPROF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionProf>},
     {40, "INFOMEDICALE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInfoMedicale>},
     {41, "INTERNETALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetAliment>},

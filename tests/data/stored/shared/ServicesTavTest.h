@@ -10,7 +10,11 @@
 
 #include "app/services/ServiceInvocable.h"
 #include "core/persistence/ProxiesServicesInvocables.h"
+#include "data/stored/shared/ServiceTav_ActeurDossier.h"
+#include "data/stored/shared/ServiceTav_Alternance.h"
 #include "data/stored/shared/ServiceTav_Civilite.h"
+#include "data/stored/shared/ServiceTav_ExamenScolaire.h"
+#include "data/stored/shared/ServiceTav_FonctionPersonnel.h"
 
 namespace kvotest {
 
@@ -87,6 +91,179 @@ class TServiceCiviliteTest : public TServiceTavTest<kvo::TXiCivilite>, public kv
 
  protected:
   ~TServiceCiviliteTest() override = default;
+};
+
+class TServiceActeurDossierTest : public TServiceTavTest<kvo::TXiActeurDossier>, public kvo::IServiceActeurDossier {
+  KVO_CLASS(TServiceActeurDossierTest, TServiceTavTest<kvo::TXiActeurDossier>)
+  KVO_IMPLEMENTS(kvo::IServiceActeurDossier)
+
+ public:
+  using TInterface = kvo::IServiceActeurDossier;
+  using TServiceTavTest<kvo::TXiActeurDossier>::TServiceTavTest;
+
+  kvo::IPtr<kvo::IResultat> Creer(kvo::TypeActeurDossier& AActeurDossier, uint32_t& ANumeroCree) override {
+    Appel(QStringLiteral("Creer %1").arg(AActeurDossier.Nom));
+    ANumeroCree = FTable->CreerCS(AActeurDossier);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> Modifier(uint32_t ANumeroActeurDossier, kvo::TypeActeurDossier& AActeurDossier) override {
+    Appel(QStringLiteral("Modifier %1").arg(ANumeroActeurDossier));
+    kvo::TypeActeurDossier a = AActeurDossier;
+    a.Ident = FTable->Get(ANumeroActeurDossier).Ident;
+    FTable->ModifierCS(ANumeroActeurDossier, a);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> Supprimer(uint32_t ANumeroActeurDossier) override {
+    Appel(QStringLiteral("Supprimer %1").arg(ANumeroActeurDossier));
+    FTable->DetruireCS(ANumeroActeurDossier);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> SupprimerTableau(const kvo::TCardinalDynArray& ATableau,
+                                             kvo::TypeOptionOperationTableau) override {
+    Appel(QStringLiteral("SupprimerTableau"));
+    for (uint32_t n : ATableau) FTable->DetruireCS(n);
+    return nullptr;
+  }
+
+ protected:
+  ~TServiceActeurDossierTest() override = default;
+};
+
+class TServiceAlternanceTest : public TServiceTavTest<kvo::TXiAlternance>, public kvo::IServiceAlternance {
+  KVO_CLASS(TServiceAlternanceTest, TServiceTavTest<kvo::TXiAlternance>)
+  KVO_IMPLEMENTS(kvo::IServiceAlternance)
+
+ public:
+  using TInterface = kvo::IServiceAlternance;
+  using TServiceTavTest<kvo::TXiAlternance>::TServiceTavTest;
+
+  void CreerSurModele(kvo::TypeAlternance& AAlternance, uint32_t& ANumeroCree) override {
+    Appel(QStringLiteral("CreerSurModele"));
+    ANumeroCree = FTable->CreerCS(AAlternance);
+  }
+  void Creer(kvo::TypeOrigineCreationAlternance AOrigineCreation, const QString& ACode, uint32_t ANumerateur,
+             kvo::TypeChoixFrequencePlace AChoixFrequence, const kvo::TypeDomaineHebdomadaire& ADomaineAlternance,
+             uint32_t& ANumeroCree) override {
+    Appel(QStringLiteral("Creer %1").arg(ACode));
+    kvo::TypeAlternance a{};
+    FTable->InitialiserArticle(a);
+    a.OrigineCreation = AOrigineCreation;
+    a.Code = ACode;
+    a.Numerateur = ANumerateur;
+    a.ChoixFrequence = AChoixFrequence;
+    a.DomaineAlternance = kvo::TypeDomaine(ADomaineAlternance);
+    ANumeroCree = FTable->CreerCS(a);
+  }
+  void Supprimer(uint32_t ANumeroAlternance) override {
+    Appel(QStringLiteral("Supprimer"));
+    FTable->DetruireCS(ANumeroAlternance);
+  }
+  kvo::IPtr<kvo::IResultat> SupprimerTableau(const kvo::TCardinalDynArray&, kvo::TypeOptionOperationTableau) override {
+    Appel(QStringLiteral("SupprimerTableau"));
+    return nullptr;
+  }
+  void ModifierCode(uint32_t, const QString&) override { Appel(QStringLiteral("ModifierCode")); }
+  void ModifierNumerateur(uint32_t, uint32_t) override { Appel(QStringLiteral("ModifierNumerateur")); }
+  void ModifierChoixFrequence(uint32_t, kvo::TypeChoixFrequencePlace) override {
+    Appel(QStringLiteral("ModifierChoixFrequence"));
+  }
+  void ModifierDomaineAlternance(uint32_t, const kvo::TypeDomaineHebdomadaire&) override {
+    Appel(QStringLiteral("ModifierDomaineAlternance"));
+  }
+  void SupprimerpourCalendrierhebdoInutilisees() override { Appel(QStringLiteral("SupprimerpourCalendrierhebdoInutilisees")); }
+
+ protected:
+  ~TServiceAlternanceTest() override = default;
+};
+
+class TServiceFonctionPersonnelTest : public TServiceTavTest<kvo::TXiFonctionPersonnel>,
+                                      public kvo::IServiceFonctionPersonnel {
+  KVO_CLASS(TServiceFonctionPersonnelTest, TServiceTavTest<kvo::TXiFonctionPersonnel>)
+  KVO_IMPLEMENTS(kvo::IServiceFonctionPersonnel)
+
+ public:
+  using TInterface = kvo::IServiceFonctionPersonnel;
+  using TServiceTavTest<kvo::TXiFonctionPersonnel>::TServiceTavTest;
+
+  kvo::IPtr<kvo::IResultat> CreerSurModele(kvo::TypeFonctionPersonnel& AFonction, uint32_t& ANumeroCree) override {
+    Appel(QStringLiteral("CreerSurModele %1").arg(AFonction.Nom.EnChaine()));
+    ANumeroCree = FTable->CreerCS(AFonction);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> Creer(const QString& ANom, kvo::TypeGenreFonctionPersonnel AGenre,
+                                  uint32_t& ANumeroCree) override {
+    Appel(QStringLiteral("Creer %1").arg(ANom));
+    kvo::TypeFonctionPersonnel f{};
+    FTable->InitialiserArticle(f);
+    f.Nom = ANom;
+    f.GenreFonction = AGenre;
+    ANumeroCree = FTable->CreerCS(f);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> ModifierNom(uint32_t, const QString&) override {
+    Appel(QStringLiteral("ModifierNom"));
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> ModifierGenre(uint32_t, kvo::TypeGenreFonctionPersonnel) override {
+    Appel(QStringLiteral("ModifierGenre"));
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> Supprimer(uint32_t ANumero) override {
+    Appel(QStringLiteral("Supprimer"));
+    FTable->DetruireCS(ANumero);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> SupprimerTableau(const kvo::TCardinalDynArray&, kvo::TypeOptionOperationTableau) override {
+    Appel(QStringLiteral("SupprimerTableau"));
+    return nullptr;
+  }
+
+ protected:
+  ~TServiceFonctionPersonnelTest() override = default;
+};
+
+class TServiceExamenScolaireTest : public TServiceTavTest<kvo::TXiExamenScolaire>, public kvo::IServiceExamenScolaire {
+  KVO_CLASS(TServiceExamenScolaireTest, TServiceTavTest<kvo::TXiExamenScolaire>)
+  KVO_IMPLEMENTS(kvo::IServiceExamenScolaire)
+
+ public:
+  using TInterface = kvo::IServiceExamenScolaire;
+  using TServiceTavTest<kvo::TXiExamenScolaire>::TServiceTavTest;
+
+  kvo::IPtr<kvo::IResultat> Creer(kvo::TypeOrigineCreationExamenScolaire AOrigineCreation, const QString& AAbreviation,
+                                  const QString& ALibelleCourt, const QString& ALibelleLong,
+                                  const QString& ALibelleOption, uint32_t& ANumeroCree) override {
+    Appel(QStringLiteral("Creer %1").arg(int(AOrigineCreation)));
+    kvo::TypeExamenScolaire e{};
+    FTable->InitialiserArticle(e);
+    e.OrigineCreation = AOrigineCreation;
+    e.Abreviation = AAbreviation;
+    e.LibelleCourt = ALibelleCourt;
+    e.LibelleLong = ALibelleLong;
+    e.LibelleOption = ALibelleOption;
+    ANumeroCree = FTable->CreerCS(e);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> ModifierOrigineCreation(uint32_t ANumero,
+                                                    kvo::TypeOrigineCreationExamenScolaire AOrigineCreation) override {
+    Appel(QStringLiteral("ModifierOrigineCreation %1").arg(ANumero));
+    kvo::TypeExamenScolaire e = FTable->Get(ANumero);
+    e.OrigineCreation = AOrigineCreation;
+    FTable->ModifierCS(ANumero, e);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> Supprimer(uint32_t ANumero) override {
+    Appel(QStringLiteral("Supprimer"));
+    FTable->DetruireCS(ANumero);
+    return nullptr;
+  }
+  kvo::IPtr<kvo::IResultat> SupprimerTableau(const kvo::TCardinalDynArray&, kvo::TypeOptionOperationTableau) override {
+    Appel(QStringLiteral("SupprimerTableau"));
+    return nullptr;
+  }
+
+ protected:
+  ~TServiceExamenScolaireTest() override = default;
 };
 
 }  // namespace kvotest
