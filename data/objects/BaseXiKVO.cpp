@@ -117,13 +117,13 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesPlaces = Create<provisoire::TRequetesPlaces>(provisoire::TypeObjetsDonnes{b.FJourFerie, b.FParametresGrille, b.FParametresAnnee});
      }},
     {"FRequetesRessource", "b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FAbsenceRessource, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FPartition, b.InfoParGenre()", [](T& b) -> TRequetesXi* {
-       return b.FRequetesRessource = Create<provisoire::TRequetesRessource>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FAbsenceRessource, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FPartition, b.InfoParGenre()});
+       return b.FRequetesRessource = Create<TRequetesRessource>(b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FAbsenceRessource, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FPartition, b.InfoParGenre());
      }},
     {"FRequetesModificationRessource", "b.FModificationRessource, b.FRelationRessourceEleve, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesModificationRessource = Create<provisoire::TRequetesModificationRessource>(provisoire::TypeObjetsDonnes{b.FModificationRessource, b.FRelationRessourceEleve, b.FRequetesRessource});
      }},
     {"FRequetesAlternance", "b.FAlternance, b.FCalendrier, b.FCours, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationCoursRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesAlternance = Create<provisoire::TRequetesAlternance>(provisoire::TypeObjetsDonnes{b.FAlternance, b.FCalendrier, b.FCours, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationCoursRessource});
+       return b.FRequetesAlternance = Create<TRequetesAlternance>(b.FAlternance, b.FCalendrier, b.FCours, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationCoursRessource);
      }},
     {"FRequetesDomaines", "b.FCalendrier, b.FPeriodeCalendrier, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FParametresAnnee", [](T& b) -> TRequetesXi* {
        return b.FRequetesDomaines = Create<provisoire::TRequetesDomaines>(provisoire::TypeObjetsDonnes{b.FCalendrier, b.FPeriodeCalendrier, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FParametresAnnee});
@@ -177,7 +177,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesEtiquetteCours = Create<provisoire::TRequetesEtiquetteCours>(provisoire::TypeObjetsDonnes{b.FEtiquetteCours, b.FCours, b.FRequetesSubstituts});
      }},
     {"FRequetesContraintes", "b.FProfesseur, b.FContraintesProfesseur, b.FClasse, b.FContraintesClasse, b.FPartieDeClasse, b.FGroupe, b.FSalle", [](T& b) -> TRequetesXi* {
-       return b.FRequetesContraintes = Create<provisoire::TRequetesContraintes>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FContraintesProfesseur, b.FClasse, b.FContraintesClasse, b.FPartieDeClasse, b.FGroupe, b.FSalle});
+       return b.FRequetesContraintes = Create<TRequetesContraintes>(b.FProfesseur, b.FContraintesProfesseur, b.FClasse, b.FContraintesClasse, b.FPartieDeClasse, b.FGroupe, b.FSalle);
      }},
     {"FRequetesRelationPartiesDeClasse", "b.FRelationGroupeComposante, b.FRelationCoursRessource, b.FCours, b.FPartieDeClasse, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesRelationPartiesDeClasse = Create<provisoire::TRequetesRelationPartiesDeClasse>(provisoire::TypeObjetsDonnes{b.FRelationGroupeComposante, b.FRelationCoursRessource, b.FCours, b.FPartieDeClasse, b.FRequetesRessource});

@@ -8,7 +8,10 @@
 #include "core/containers/TypeGenreRessource.h"
 #include "data/objects/BaseXiTav.h"
 #include "data/objects/ParametresStatistiques.h"
+#include "data/objects/RequetesAlternance.h"
+#include "data/objects/RequetesContraintes.h"
 #include "data/objects/RequetesKVOPersonne.h"
+#include "data/objects/RequetesRessource.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuFamille.h"
 #include "data/objects/RequetesVisuKVOPersonne.h"
@@ -205,9 +208,9 @@ class TBaseXiKVO : public TBaseXiTav {
 
   // Timetable query objects (owned by the base's list).
   provisoire::TRequetesPlaces* FRequetesPlaces = nullptr;
-  provisoire::TRequetesRessource* FRequetesRessource = nullptr;
+  TRequetesRessource* FRequetesRessource = nullptr;
   provisoire::TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
-  provisoire::TRequetesAlternance* FRequetesAlternance = nullptr;
+  TRequetesAlternance* FRequetesAlternance = nullptr;
   provisoire::TRequetesDomaines* FRequetesDomaines = nullptr;
   provisoire::TRequetesCours* FRequetesCours = nullptr;
   provisoire::TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
@@ -225,7 +228,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
   TRequetesKVOSconet* FRequetesKVOSconet = nullptr;
   provisoire::TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
-  provisoire::TRequetesContraintes* FRequetesContraintes = nullptr;
+  TRequetesContraintes* FRequetesContraintes = nullptr;
   provisoire::TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
   provisoire::TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
   TRequetesVisuFamille* FRequetesVisuFamille = nullptr;

@@ -106,9 +106,7 @@ class TRequetesVisuProvisoires : public TRequetesVisu {
   };
 
 KVO_REQUETES_PROVISOIRES(TRequetesPlaces, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesRessource, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesModificationRessource, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesAlternance, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesDomaines, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesCours, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesSessionsConseil, TRequetesProvisoires)
@@ -124,7 +122,6 @@ KVO_REQUETES_PROVISOIRES(TRequetesSubstituts, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesAnnulationsCours, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesStructuresVUV, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEtiquetteCours, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesContraintes, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRelationPartiesDeClasse, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesRelationRessourceEleve, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
