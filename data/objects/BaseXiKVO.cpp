@@ -1,6 +1,8 @@
 #include "data/objects/BaseXiKVO.h"
 
 #include "app/base/ApplicationClientServeur.h"
+#include "data/params/ParametresIdentite.h"
+#include "data/params/ParametresProprietes.h"
 
 namespace kvo {
 
@@ -13,12 +15,12 @@ using T = TBaseXiKVO;
 const TBaseXiKVO::TLigneParametresKVO cParametres[] = {
     {"FParametresSite", "SIT", "", [](T& b) -> TParametresBase* { return b.FParametresSite = Create<provisoire::TParametresSite>(); }},
     {"FParametresTachesAuto", "PTA", "", [](T& b) -> TParametresBase* { return b.FParametresTachesAuto = Create<provisoire::TParametresTachesAuto>(); }},
-    {"FParametresProprietes", "PROP", "b.FParametresAnnee", [](T& b) -> TParametresBase* { return b.FParametresProprietes = Create<provisoire::TParametresProprietes>(provisoire::TypeObjetsDonnes{b.FParametresAnnee}); }},
+    {"FParametresProprietes", "PROP", "b.FParametresAnnee", [](T& b) -> TParametresBase* { return b.FParametresProprietes = Create<TParametresProprietes>(b.FParametresAnnee); }},
     {"FParametresStatistiques", "STAT", "", [](T& b) -> TParametresBase* { return b.FParametresStatistiques = Create<TParametresStatistiques>(); }},
     {"FParametresVUV", "PGEP", "", [](T& b) -> TParametresBase* { return b.FParametresVUV = Create<provisoire::TParametresVUV>(); }},
     {"FParametresConfiguration", "PCF", "", [](T& b) -> TParametresBase* { return b.FParametresConfiguration = Create<provisoire::TParametresConfiguration>(); }},
     {"FParametresCalculateur", "CALC", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresCalculateur = Create<provisoire::TParametresCalculateur>(provisoire::TypeObjetsDonnes{b.FParametresGrille}); }},
-    {"FParametresIdentite", "PID", "", [](T& b) -> TParametresBase* { return b.FParametresIdentite = Create<provisoire::TParametresIdentite>(); }},
+    {"FParametresIdentite", "PID", "", [](T& b) -> TParametresBase* { return b.FParametresIdentite = Create<TParametresIdentite>(); }},
     {"FParametresLibelle", "LIBL", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresLibelle = Create<provisoire::TParametresLibelle>(provisoire::TypeObjetsDonnes{b.FParametresGrille}); }},
 };
 

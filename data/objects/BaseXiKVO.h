@@ -70,6 +70,9 @@
 
 namespace kvo {
 
+// Blocks whose units need only this object's pointer here.
+class TParametresIdentite;
+class TParametresProprietes;
 
 class TBaseXiKVO : public TBaseXiTav {
   KVO_CLASS(TBaseXiKVO, TBaseXiTav)
@@ -109,12 +112,12 @@ class TBaseXiKVO : public TBaseXiTav {
   // Timetable settings blocks (owned by the base's list).
   provisoire::TParametresSite* FParametresSite = nullptr;
   provisoire::TParametresTachesAuto* FParametresTachesAuto = nullptr;
-  provisoire::TParametresProprietes* FParametresProprietes = nullptr;
+  TParametresProprietes* FParametresProprietes = nullptr;
   TParametresStatistiques* FParametresStatistiques = nullptr;
   provisoire::TParametresVUV* FParametresVUV = nullptr;
   provisoire::TParametresConfiguration* FParametresConfiguration = nullptr;
   provisoire::TParametresCalculateur* FParametresCalculateur = nullptr;
-  provisoire::TParametresIdentite* FParametresIdentite = nullptr;
+  TParametresIdentite* FParametresIdentite = nullptr;
   provisoire::TParametresLibelle* FParametresLibelle = nullptr;
 
   // Timetable tables (owned by the base's list), in creation order.

@@ -6,7 +6,9 @@
 #include "data/stored/NetParametresBaseTavrin.h"
 #include "data/stored/NetParametresContact.h"
 #include "data/stored/NetParametresGrille.h"
+#include "data/stored/NetParametresIdentite.h"
 #include "data/stored/NetParametresPrevisionnel.h"
+#include "data/stored/NetParametresProprietes.h"
 #include "data/stored/NetParametresRessources.h"
 #include "data/stored/NetParametresStatistiques.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
@@ -303,6 +305,9 @@ void LireSectionParametres(TNetDonneeParametresBase* AUnite, IFormatter* AFormat
                                           AVersionLue.NoSousVersion, AVersionLue.NoRelease, 0, 3))
     throw EExceptionLectureFichier(QStringLiteral("Version de fichier %1 postérieure à 16.0.3 : paramètres illisibles")
                                        .arg(TypeVersion::EnChaine(AVersionLue, false, 4)));
+  // The properties block reads its last items according to the file's version.
+  if (auto* proprietes = dynamic_cast<TParametresProprietes*>(BlocDeCode(AUnite, "PROP", true)->ParametresBase()))
+    proprietes->SetParametreVersion(AVersionLue);
   for (const char* code : cOrdreSectionParametres) BlocDeCode(AUnite, code, true)->Lire(AFormatter);
 }
 
@@ -405,12 +410,12 @@ void TNetBaseKVO::DeclarerNetDonnees() {
   TBaseXiKVO* b = FBaseXiKVO;
   FNetParametresSite = AjouterNetParametres(b ? b->FParametresSite : nullptr, "SIT");
   FNetParametresTachesAuto = AjouterNetParametres(b ? b->FParametresTachesAuto : nullptr, "PTA");
-  FNetParametresProprietes = AjouterNetParametres(b ? b->FParametresProprietes : nullptr, "PROP");
+  FNetParametresProprietes = AjouterNetParametres<TNetParametresProprietes>(b ? b->FParametresProprietes : nullptr);
   FNetParametresStatistiques = AjouterNetParametres<TNetParametresStatistiques>(b ? b->FParametresStatistiques : nullptr);
   FNetParametresVUV = AjouterNetParametres(b ? b->FParametresVUV : nullptr, "PGEP");
   FNetParametresConfiguration = AjouterNetParametres(b ? b->FParametresConfiguration : nullptr, "PCF");
   FNetParametresCalculateur = AjouterNetParametres(b ? b->FParametresCalculateur : nullptr, "CALC");
-  FNetParametresIdentite = AjouterNetParametres(b ? b->FParametresIdentite : nullptr, "PID");
+  FNetParametresIdentite = AjouterNetParametres<TNetParametresIdentite>(b ? b->FParametresIdentite : nullptr);
   FNetParametresLibelle = AjouterNetParametres(b ? b->FParametresLibelle : nullptr, "LIBL");
   DeclarerLignes(cDerniereLigneTav + 1, cNombreLignesOrdreFichier);
 }

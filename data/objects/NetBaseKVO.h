@@ -58,7 +58,8 @@ std::span<const char* const> OrdreSectionParametres();
 void EcrireSectionParametres(TNetDonneeParametresBase* AUnite, IFormatter* AFormatter);
 // Reads them back in the same order: a file written by a version later than
 // 16.0.3 is refused, and a block out of step stops at its code or guard
-// (EExceptionLectureFichier), the blocks before it being read.
+// (EExceptionLectureFichier), the blocks before it being read. The properties
+// block is given AVersionLue first.
 void LireSectionParametres(TNetDonneeParametresBase* AUnite, IFormatter* AFormatter, const TypeVersion& AVersionLue);
 
 // The stand-in stored table: each article as its ident alone (4 bytes).

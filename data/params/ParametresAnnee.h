@@ -1,6 +1,7 @@
 #pragma once
 // The least of the base's school-year settings block that the timetable
-// tables read: the first and last days of the school year. The full block
+// tables and the properties block read: the first and last days of the
+// school year and the first day of its week 1. The full block
 // (its commands and stored form) comes with the settings subsystem.
 #include "core/objects/ParametresBase.h"
 #include "core/rtl/DateTime.h"
@@ -15,6 +16,7 @@ class TParametresAnnee : public TParametresBase {
   void Initialiser() override {
     FPremiereDate = TDateTime();
     FDerniereDate = TDateTime();
+    FDateDebutPremiereSemaine = TDateTime();
   }
   void TraiterCommandeModification(int32_t, TDictionnaireParametres*) override {}
 
@@ -32,6 +34,7 @@ class TParametresAnnee : public TParametresBase {
 
   TDateTime FPremiereDate;
   TDateTime FDerniereDate;
+  TDateTime FDateDebutPremiereSemaine;
 
  protected:
   ~TParametresAnnee() override = default;

@@ -12,6 +12,7 @@
 #include "app/base/ApplicationClientServeur.h"
 #include "core/rtl/Finally.h"
 #include "data/objects/BaseXiKVO.h"
+#include "data/params/ParametresProprietes.h"
 #include "tests/data/objects/OrdresBaseXi.h"
 
 using namespace kvo;
@@ -196,9 +197,7 @@ TEST_F(BaseXiKVOTest, HoldsTheSharedContentFirstThenTheTimetableOne) {
   EXPECT_EQ(FBase->FParametresSite, FBase->ParametresBaseDeRang(5));
   EXPECT_EQ(FBase->FParametresLibelle, FBase->ParametresBaseDeRang(13));
   // blocks given to blocks
-  auto* proprietes = FBase->FParametresProprietes;
-  ASSERT_EQ(1u, proprietes->Donnes().size());
-  EXPECT_EQ(FBase->FParametresAnnee, proprietes->Donnes()[0]);
+  EXPECT_EQ(FBase->FParametresAnnee, FBase->FParametresProprietes->ParametresAnnee());
   EXPECT_EQ(FBase->FParametresGrille, FBase->FParametresCalculateur->Donnes()[0]);
 
   VerifierOrdre<TBaseXiTav::TLigneTable, TXiClientServeur_>(TBaseXiTav::OrdreTables(), cTablesTav, &TableDeRang, 0,

@@ -265,7 +265,7 @@ TEST(NetBaseKVO, TheParameterSectionRunsInItsOrder) {
   const QByteArray octets = EcrireSection(unite);
   EXPECT_NO_THROW(LireSection(unite, octets));
 
-  // the properties' code, alone so far, then the grid block behind its code
+  // the properties block, then the grid block, each behind its code
   QByteArray attendu;
   for (const char* code : {"PROP", "GRL"}) {
     Owned<TMemoryStream> flux(Create<TMemoryStream>());
@@ -328,7 +328,9 @@ TEST(NetBaseKVO, ASectionOutOfStepOrCutOrTooRecentIsRefused) {
   EXPECT_THROW(LireSection(unite, octets, V(16, 0, 4, 0)), EExceptionLectureFichier);
   EXPECT_THROW(LireSection(unite, octets, V(17, 0, 0, 0)), EExceptionLectureFichier);
   EXPECT_NO_THROW(LireSection(unite, octets, V(16, 0, 3, 9)));
-  EXPECT_NO_THROW(LireSection(unite, octets, V(15, 0, 0, 0)));
+  EXPECT_NO_THROW(LireSection(unite, octets, V(16, 0, 2, 0)));
+  // before 16.0.2 the properties block holds no identity card: these bytes are out of step
+  EXPECT_THROW(LireSection(unite, octets, V(16, 0, 1, 0)), EExceptionLectureFichier);
   // a unit without one of the blocks
   EXPECT_THROW(EcrireSectionParametres(nullptr, nullptr), EExceptionEcritureFichier);
 }

@@ -12,9 +12,11 @@ namespace kvotest {
 
 template <class TBloc, class TNet>
 struct TBaseBloc {
-  // ASauverModifications: the base journalises, so setters send commands.
-  explicit TBaseBloc(bool ASauverModifications)
-      : FProprietaire(kvo::Create<TBloc>()), FBase(ASauverModifications), FBloc(FProprietaire.get()),
+  // ASauverModifications: the base journalises, so setters send commands;
+  // the block is made with AArguments.
+  template <class... A>
+  explicit TBaseBloc(bool ASauverModifications, A... AArguments)
+      : FProprietaire(kvo::Create<TBloc>(AArguments...)), FBase(ASauverModifications), FBloc(FProprietaire.get()),
         FNetBase(FBase.FNetBase) {
     FBloc->Initialiser();
     Unite()->AjouterNetParametresBase(FNet = kvo::Create<TNet>(FNetBase, FBloc));
