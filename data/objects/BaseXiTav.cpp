@@ -11,7 +11,7 @@ using T = TBaseXiTav;
 
 const TBaseXiTav::TLigneParametres cParametres[] = {
     {"FParametresGrille", "GRL", "", [](T& b) -> TParametresBase* { return b.FParametresGrille = Create<TParametresGrille>(); }},
-    {"FParametresAnnee", "ANNEE", "", [](T& b) -> TParametresBase* { return b.FParametresAnnee = Create<TParametresAnnee>(); }},
+    {"FParametresAnnee", "ANNEE", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresAnnee = Create<TParametresAnnee>(b.FParametresGrille); }},
     {"FParametresPrevisionnel", "PRV", "", [](T& b) -> TParametresBase* { return b.FParametresPrevisionnel = Create<TParametresPrevisionnel>(); }},
     {"FParametresContact", "CTCT", "", [](T& b) -> TParametresBase* { return b.FParametresContact = Create<TParametresContact>(); }},
     {"FParametresRessources", "RESS", "", [](T& b) -> TParametresBase* { return b.FParametresRessources = Create<TParametresRessources>(); }},

@@ -3,6 +3,7 @@
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/ListeNetBases.h"
 #include "core/rtl/LittleEndian.h"
+#include "data/stored/NetParametresAnnee.h"
 #include "data/stored/NetParametresBaseTavrin.h"
 #include "data/stored/NetParametresContact.h"
 #include "data/stored/NetParametresGrille.h"
@@ -348,13 +349,6 @@ TNetParametresBase* TNetBaseTav::AjouterNetParametres(TParametresBase* AParametr
   return net;
 }
 
-TNetParametresBase* TNetBaseTav::AjouterNetParametresTavrin(TParametresBase* AParametres, const char* ACode) {
-  if (!FNetDonneeParametresBaseTav || !AParametres) return nullptr;
-  auto* net = Create<TNetParametresBaseTavrin>(this, QString::fromLatin1(ACode), AParametres);
-  FNetDonneeParametresBaseTav->AjouterNetParametresBase(net);
-  return net;
-}
-
 void TNetBaseTav::DeclarerNetDonnees() {
   FNetDonneesParLigne.fill(nullptr);
   inherited::DeclarerNetDonnees();
@@ -365,7 +359,7 @@ void TNetBaseTav::DeclarerNetDonnees() {
     FNetParametresGrille = Create<TNetParametresGrille>(this, b->FParametresGrille);
     FNetDonneeParametresBaseTav->AjouterNetParametresBase(FNetParametresGrille);
   }
-  FNetParametresAnnee = AjouterNetParametresTavrin(b ? b->FParametresAnnee : nullptr, "ANNEE");
+  FNetParametresAnnee = AjouterNetParametres<TNetParametresAnnee>(b ? b->FParametresAnnee : nullptr);
   FNetParametresPrevisionnel = AjouterNetParametres<TNetParametresPrevisionnel>(b ? b->FParametresPrevisionnel : nullptr);
   FNetParametresContact = AjouterNetParametres<TNetParametresContact>(b ? b->FParametresContact : nullptr);
   FNetParametresRessources = AjouterNetParametres<TNetParametresRessources>(b ? b->FParametresRessources : nullptr);

@@ -128,8 +128,6 @@ class TNetBaseTav : public TNetBaseMonoFichier {
   // The stored twin of a block under its code (a block without a stored
   // form of its own writes its code alone).
   TNetParametresBase* AjouterNetParametres(TParametresBase* AParametres, const char* ACode);
-  // The same for a shared block, whose code may have an older spelling.
-  TNetParametresBase* AjouterNetParametresTavrin(TParametresBase* AParametres, const char* ACode);
   // The block's own stored twin.
   template <class TNet, class TBloc>
   TNetParametresBase* AjouterNetParametres(TBloc* AParametres) {

@@ -57,7 +57,7 @@ class TBaseXiKvoTest : public TBaseXiTavPartagee {
 
   void InstancierParametresBase() override {
     inherited::InstancierParametresBase();
-    AjouterParametresBase(FParametresAnnee = kvo::Create<kvo::TParametresAnnee>());
+    AjouterParametresBase(FParametresAnnee = kvo::Create<kvo::TParametresAnnee>(FParametresGrille));
   }
 
   void InstancierTables() override {

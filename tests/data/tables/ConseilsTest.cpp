@@ -18,8 +18,8 @@ using PCG = TypePrioriteCoursGenant;
 // places a day, the endpoints loaded unguarded (as a stored base loads them).
 struct TConseilsTest : ::testing::Test {
   TConseilsTest() {
-    Base->FParametresAnnee->SetPremiereDate(EncodeDate(2024, 9, 2));
-    Base->FParametresAnnee->SetDerniereDate(EncodeDate(2025, 7, 4));
+    Base->FParametresAnnee->FPremiereDate = EncodeDate(2024, 9, 2);
+    Base->FParametresAnnee->FDerniereDate = EncodeDate(2025, 7, 4);
     Base->FParametresGrille->FPlacesParSequence = 2;
     Base->FParametresGrille->FPlacesParJour = 20;
     TypePeriodeNotation p{};

@@ -124,8 +124,7 @@ TEST(RaisonEchecRencontre, OctetParOctet) {
 struct TRencontresTest : ::testing::Test, TTablesRencontres {};
 
 TEST_F(TRencontresTest, UneSessionNouvelleTombeDansLAnneeScolaire) {
-  Annee->SetPremiereDate(EncodeDate(2026, 9, 1));
-  Annee->SetDerniereDate(EncodeDate(2027, 7, 4));
+  Annee->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 1), EncodeDate(2027, 7, 4), false);
   const struct {
     TDateTime Aujourdhui, Jour;
   } cas[] = {{EncodeDateTime(2026, 8, 20, 10, 0, 0, 0), EncodeDate(2026, 9, 1)},

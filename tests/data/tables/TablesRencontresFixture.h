@@ -62,7 +62,7 @@ struct TTablesRencontres {
   }
 
   TTablesRessources R;
-  kvo::Owned<kvo::TParametresAnnee> Annee{kvo::Create<kvo::TParametresAnnee>()};
+  kvo::Owned<kvo::TParametresAnnee> Annee{kvo::Create<kvo::TParametresAnnee>(nullptr)};
   kvo::Owned<kvo::TXiPeriodeCalendrier> Periodes{kvo::TXiPeriodeCalendrier::CreerTableIndexee()};
   kvo::Owned<kvo::TXiResponsable> Responsables{
       kvo::TXiResponsable::CreerTableIndexee(nullptr, nullptr, nullptr, nullptr, nullptr)};
