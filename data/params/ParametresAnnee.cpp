@@ -8,6 +8,7 @@
 #include "core/objects/Traduction.h"
 #include "core/rtl/Format.h"
 #include "data/objects/ParametresSelonPays.h"
+#include "data/params/RecuperateurDatesAnneeScolaireZone.h"
 
 namespace kvo {
 
@@ -18,10 +19,17 @@ using M = TypeMethodeParametresAnnee;
 constexpr TColor cCouleurFrequence1 = 0x0038BEEA;
 constexpr TColor cCouleurFrequence2 = 0x00FFC999;
 
-// No holiday calendar is known yet: the dates of the other countries apply.
-bool AucuneDateDeVacances(TDateTime, TDateTime, TDateTime&, TDateTime&) { return false; }
+// The zone A holidays of the installation's holiday file.
+bool DatesVacancesZoneA(TDateTime ADepart, TDateTime ALimite, TDateTime& ADebut, TDateTime& AFin) {
+  Owned<TRecuperateurDatesAnneeScolaireZone> r(
+      Create<TRecuperateurDatesAnneeScolaireZone>(TypeZoneDeVacances::ZoneA, ADepart, ALimite));
+  if (!r->LesVacancesScolairesSontDefinies()) return false;
+  ADebut = r->GetDateDebutAnneeScolaire();
+  AFin = r->GetDateFinAnneeScolaire();
+  return true;
+}
 
-TypeDatesAnneeScolaireZone gDatesAnneeScolaireZoneA = &AucuneDateDeVacances;
+TypeDatesAnneeScolaireZone gDatesAnneeScolaireZoneA = &DatesVacancesZoneA;
 
 // A replayed command whose selector is out of range changes nothing; the
 // journal keeps a trace of it.
@@ -42,7 +50,7 @@ int32_t Annee(TDateTime ADate) {
 
 TypeDatesAnneeScolaireZone TParametresAnnee::DefinirDatesAnneeScolaireZoneA(TypeDatesAnneeScolaireZone ASource) {
   TypeDatesAnneeScolaireZone avant = gDatesAnneeScolaireZoneA;
-  gDatesAnneeScolaireZoneA = ASource ? ASource : &AucuneDateDeVacances;
+  gDatesAnneeScolaireZoneA = ASource ? ASource : &DatesVacancesZoneA;
   return avant;
 }
 
@@ -64,7 +72,10 @@ void TParametresAnnee::DatesAnneeScolaireParDefaut(TDateTime& APremiereDate, TDa
   ADerniereDate = APremiereDate + 363.0;
   if (GetPaysDistribution() == TypePaysDistribution::FRANCE) {
     TDateTime debut, fin;
-    if (gDatesAnneeScolaireZoneA(APremiereDate, ADerniereDate, debut, fin)) {
+    // A year that no holiday period opens or closes keeps the dates below
+    // rather than starting in 1899.
+    if (gDatesAnneeScolaireZoneA(APremiereDate, ADerniereDate, debut, fin) && debut != TDateTime() &&
+        fin != TDateTime()) {
       APremiereDate = debut;
       ADerniereDate = fin;
       return;

@@ -182,8 +182,8 @@ class TParametresAnnee : public TParametresBase {
   TParametresGrille* ParametresGrille() const { return FParametresGrille; }
   const TArrayDemiJourOfTDateTime* TableauJoursFermeture() const { return FTableauJoursFermeture.get(); }
 
-  // The source of the default dates of France (the zone A holidays); tests
-  // put their own and put the former one back.
+  // The source of the default dates of France (the zone A holidays of the
+  // installation's holiday file; nil puts it back); answers the former one.
   static TypeDatesAnneeScolaireZone DefinirDatesAnneeScolaireZoneA(TypeDatesAnneeScolaireZone ASource);
 
   // --- settings

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "app/base/PaysDistribution.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "data/params/ParametresAnnee.h"
+#include "data/params/RecuperateurDatesAnneeScolaireZone.h"
 #include "data/stored/NetParametresAnnee.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
 #include "tests/data/params/BlocStocke.h"
@@ -403,6 +407,56 @@ TEST(ParametresAnnee, FranceTakesTheZoneAHolidaysWithoutAlignment) {
     a->Initialiser();
     EXPECT_EQ(depart, TDateTime());
     EXPECT_EQ(a->FPremiereDate, EncodeDate(2026, 9, 7));
+  }
+  TParametresAnnee::DefinirDatesAnneeScolaireZoneA(avant);
+}
+
+TEST(ParametresAnnee, FranceStartsAndEndsWithTheSummerHolidaysOfTheHolidayFile) {
+  QTemporaryDir dossier;
+  static QString fichier;
+  fichier = dossier.filePath(QStringLiteral("vacances.xml"));
+  QFile f(fichier);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<calendrier><zone libelle="A">
+<vacances debut="2024-07-06" fin="2024-09-02"/><vacances debut="2024-10-19" fin="2024-11-04"/>
+<vacances debut="2024-12-21" fin="2025-01-06"/><vacances debut="2025-02-22" fin="2025-03-10"/>
+<vacances debut="2025-04-19" fin="2025-05-05"/><vacances debut="2025-07-05" fin="2025-09-01"/>
+</zone></calendrier>)");
+  f.close();
+  const auto depuisFichier = [](TDateTime ADepart, TDateTime ALimite, TDateTime& ADebut, TDateTime& AFin) {
+    Owned<TRecuperateurDatesAnneeScolaireZone> r(
+        Create<TRecuperateurDatesAnneeScolaireZone>(TypeZoneDeVacances::ZoneA, ADepart, ALimite, fichier));
+    ADebut = r->GetDateDebutAnneeScolaire();
+    AFin = r->GetDateFinAnneeScolaire();
+    return r->LesVacancesScolairesSontDefinies();
+  };
+  const TypeDatesAnneeScolaireZone avant = TParametresAnnee::DefinirDatesAnneeScolaireZoneA(depuisFichier);
+  TPays pays(TypePaysDistribution::FRANCE);
+  Owned<TParametresGrille> grille(Grille());
+  Owned<TParametresAnnee> a(Create<TParametresAnnee>(grille.get()));
+  {
+    THorlogeFigee horloge(EncodeDate(2024, 5, 10));
+    a->Initialiser();
+    EXPECT_EQ(a->FPremiereDate, EncodeDate(2024, 9, 2));
+    EXPECT_EQ(a->FDerniereDate, EncodeDate(2025, 7, 5));
+  }
+  {
+    // No holidays for that year: 1 September moved to the Monday.
+    THorlogeFigee horloge(EncodeDate(2026, 5, 10));
+    a->Initialiser();
+    EXPECT_EQ(a->FPremiereDate, EncodeDate(2026, 9, 7));
+  }
+  // Holidays that neither open nor close the year do not give the date 0.
+  TParametresAnnee::DefinirDatesAnneeScolaireZoneA([](TDateTime, TDateTime, TDateTime& ADebut, TDateTime& AFin) {
+    ADebut = TDateTime();
+    AFin = TDateTime();
+    return true;
+  });
+  {
+    THorlogeFigee horloge(EncodeDate(2023, 5, 10));
+    a->Initialiser();
+    EXPECT_EQ(a->FPremiereDate, EncodeDate(2023, 9, 4));
   }
   TParametresAnnee::DefinirDatesAnneeScolaireZoneA(avant);
 }
