@@ -19,7 +19,7 @@ const TBaseXiKVO::TLigneParametresKVO cParametres[] = {
     {"FParametresStatistiques", "STAT", "", [](T& b) -> TParametresBase* { return b.FParametresStatistiques = Create<TParametresStatistiques>(); }},
     {"FParametresVUV", "PGEP", "", [](T& b) -> TParametresBase* { return b.FParametresVUV = Create<provisoire::TParametresVUV>(); }},
     {"FParametresConfiguration", "PCF", "", [](T& b) -> TParametresBase* { return b.FParametresConfiguration = Create<provisoire::TParametresConfiguration>(); }},
-    {"FParametresCalculateur", "CALC", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresCalculateur = Create<provisoire::TParametresCalculateur>(provisoire::TypeObjetsDonnes{b.FParametresGrille}); }},
+    {"FParametresCalculateur", "CALC", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresCalculateur = Create<TParametresCalculateur>(b.FParametresGrille); }},
     {"FParametresIdentite", "PID", "", [](T& b) -> TParametresBase* { return b.FParametresIdentite = Create<TParametresIdentite>(); }},
     {"FParametresLibelle", "LIBL", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresLibelle = Create<provisoire::TParametresLibelle>(provisoire::TypeObjetsDonnes{b.FParametresGrille}); }},
 };

@@ -17,6 +17,7 @@
 #include "data/objects/RequetesVisuKVOPersonne.h"
 #include "data/objects/RequetesVisuMessage.h"
 #include "data/objects/RequetesVisuRessource.h"
+#include "data/params/ParametresCalculateur.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
 #include "data/tables/TableKVO_AutreParticipantConseil.h"
 #include "data/tables/TableKVO_Classe.h"
@@ -116,7 +117,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TParametresStatistiques* FParametresStatistiques = nullptr;
   provisoire::TParametresVUV* FParametresVUV = nullptr;
   provisoire::TParametresConfiguration* FParametresConfiguration = nullptr;
-  provisoire::TParametresCalculateur* FParametresCalculateur = nullptr;
+  TParametresCalculateur* FParametresCalculateur = nullptr;
   TParametresIdentite* FParametresIdentite = nullptr;
   provisoire::TParametresLibelle* FParametresLibelle = nullptr;
 

@@ -5,6 +5,7 @@
 #include "core/rtl/LittleEndian.h"
 #include "data/stored/NetParametresAnnee.h"
 #include "data/stored/NetParametresBaseTavrin.h"
+#include "data/stored/NetParametresCalculateur.h"
 #include "data/stored/NetParametresContact.h"
 #include "data/stored/NetParametresGrille.h"
 #include "data/stored/NetParametresIdentite.h"
@@ -408,7 +409,7 @@ void TNetBaseKVO::DeclarerNetDonnees() {
   FNetParametresStatistiques = AjouterNetParametres<TNetParametresStatistiques>(b ? b->FParametresStatistiques : nullptr);
   FNetParametresVUV = AjouterNetParametres(b ? b->FParametresVUV : nullptr, "PGEP");
   FNetParametresConfiguration = AjouterNetParametres(b ? b->FParametresConfiguration : nullptr, "PCF");
-  FNetParametresCalculateur = AjouterNetParametres(b ? b->FParametresCalculateur : nullptr, "CALC");
+  FNetParametresCalculateur = AjouterNetParametres<TNetParametresCalculateur>(b ? b->FParametresCalculateur : nullptr);
   FNetParametresIdentite = AjouterNetParametres<TNetParametresIdentite>(b ? b->FParametresIdentite : nullptr);
   FNetParametresLibelle = AjouterNetParametres(b ? b->FParametresLibelle : nullptr, "LIBL");
   DeclarerLignes(cDerniereLigneTav + 1, cNombreLignesOrdreFichier);

@@ -46,7 +46,6 @@ class TParametresProvisoires : public TParametresBase {
 KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
 KVO_PARAMETRES_PROVISOIRES(TParametresVUV)
 KVO_PARAMETRES_PROVISOIRES(TParametresConfiguration)
-KVO_PARAMETRES_PROVISOIRES(TParametresCalculateur)
 KVO_PARAMETRES_PROVISOIRES(TParametresLibelle)
 
 // The site block's stand-in keeps the places of a day it was started with.

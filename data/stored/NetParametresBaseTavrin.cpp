@@ -74,15 +74,21 @@ TDateTime TNetParametresBaseTavrin::LireDateHeure(IFormatter* AFormatter) {
   return v;
 }
 
-int64_t TNetParametresBaseTavrin::LireInt64(IFormatter* AFormatter) {
-  int64_t v = 0;
-  LireOuErreur([&] { return AFormatter->ReadInt64(v); });
-  return v;
-}
-
 uint8_t TNetParametresBaseTavrin::LireOctet(IFormatter* AFormatter) {
   uint8_t v = 0;
   LireOuErreur([&] { return AFormatter->ReadByte(v); });
+  return v;
+}
+
+int8_t TNetParametresBaseTavrin::LireShortInt(IFormatter* AFormatter) {
+  int8_t v = 0;
+  LireOuErreur([&] { return AFormatter->ReadShortInt(v); });
+  return v;
+}
+
+int64_t TNetParametresBaseTavrin::LireInt64(IFormatter* AFormatter) {
+  int64_t v = 0;
+  LireOuErreur([&] { return AFormatter->ReadInt64(v); });
   return v;
 }
 

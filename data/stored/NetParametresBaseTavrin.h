@@ -31,8 +31,9 @@ class TNetParametresBaseTavrin : public TNetParametresBase {
   static int32_t LireEntier(IFormatter* AFormatter);
   static QString LireChaine(IFormatter* AFormatter);
   static TDateTime LireDateHeure(IFormatter* AFormatter);
-  static int64_t LireInt64(IFormatter* AFormatter);
   static uint8_t LireOctet(IFormatter* AFormatter);
+  static int8_t LireShortInt(IFormatter* AFormatter);
+  static int64_t LireInt64(IFormatter* AFormatter);
 
   TBaseXi* FBaseXiTav;  // not owned
 };

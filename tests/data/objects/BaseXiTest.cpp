@@ -198,7 +198,7 @@ TEST_F(BaseXiKVOTest, HoldsTheSharedContentFirstThenTheTimetableOne) {
   EXPECT_EQ(FBase->FParametresLibelle, FBase->ParametresBaseDeRang(13));
   // blocks given to blocks
   EXPECT_EQ(FBase->FParametresAnnee, FBase->FParametresProprietes->ParametresAnnee());
-  EXPECT_EQ(FBase->FParametresGrille, FBase->FParametresCalculateur->Donnes()[0]);
+  EXPECT_EQ(FBase->FParametresGrille, FBase->FParametresCalculateur->FParametresGrille);
 
   VerifierOrdre<TBaseXiTav::TLigneTable, TXiClientServeur_>(TBaseXiTav::OrdreTables(), cTablesTav, &TableDeRang, 0,
                                                             crees);

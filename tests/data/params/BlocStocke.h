@@ -16,7 +16,10 @@ struct TBaseBloc {
   // the block is made with AArguments.
   template <class... A>
   explicit TBaseBloc(bool ASauverModifications, A... AArguments)
-      : FProprietaire(kvo::Create<TBloc>(AArguments...)), FBase(ASauverModifications), FBloc(FProprietaire.get()),
+      : TBaseBloc(ASauverModifications, kvo::Create<TBloc>(AArguments...)) {}
+  // A block the test made (one that is given other blocks); the base owns it.
+  TBaseBloc(bool ASauverModifications, TBloc* ABloc)
+      : FProprietaire(ABloc), FBase(ASauverModifications), FBloc(FProprietaire.get()),
         FNetBase(FBase.FNetBase) {
     FBloc->Initialiser();
     Unite()->AjouterNetParametresBase(FNet = kvo::Create<TNet>(FNetBase, FBloc));
