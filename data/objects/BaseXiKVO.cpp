@@ -13,12 +13,12 @@ namespace {
 using T = TBaseXiKVO;
 
 const TBaseXiKVO::TLigneParametresKVO cParametres[] = {
-    {"FParametresSite", "SIT", "", [](T& b) -> TParametresBase* { return b.FParametresSite = Create<provisoire::TParametresSite>(); }},
+    {"FParametresSite", "SIT", "", [](T& b) -> TParametresBase* { return b.FParametresSite = Create<TParametresSite>(); }},
     {"FParametresTachesAuto", "PTA", "", [](T& b) -> TParametresBase* { return b.FParametresTachesAuto = Create<provisoire::TParametresTachesAuto>(); }},
     {"FParametresProprietes", "PROP", "b.FParametresAnnee", [](T& b) -> TParametresBase* { return b.FParametresProprietes = Create<TParametresProprietes>(b.FParametresAnnee); }},
     {"FParametresStatistiques", "STAT", "", [](T& b) -> TParametresBase* { return b.FParametresStatistiques = Create<TParametresStatistiques>(); }},
-    {"FParametresVUV", "PGEP", "", [](T& b) -> TParametresBase* { return b.FParametresVUV = Create<provisoire::TParametresVUV>(); }},
-    {"FParametresConfiguration", "PCF", "", [](T& b) -> TParametresBase* { return b.FParametresConfiguration = Create<provisoire::TParametresConfiguration>(); }},
+    {"FParametresVUV", "PGEP", "", [](T& b) -> TParametresBase* { return b.FParametresVUV = Create<TParametresVUV>(); }},
+    {"FParametresConfiguration", "PCF", "", [](T& b) -> TParametresBase* { return b.FParametresConfiguration = Create<TParametresConfiguration>(); }},
     {"FParametresCalculateur", "CALC", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresCalculateur = Create<TParametresCalculateur>(b.FParametresGrille); }},
     {"FParametresIdentite", "PID", "", [](T& b) -> TParametresBase* { return b.FParametresIdentite = Create<TParametresIdentite>(); }},
     {"FParametresLibelle", "LIBL", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresLibelle = Create<provisoire::TParametresLibelle>(provisoire::TypeObjetsDonnes{b.FParametresGrille}); }},

@@ -18,6 +18,9 @@
 #include "data/objects/RequetesVisuMessage.h"
 #include "data/objects/RequetesVisuRessource.h"
 #include "data/params/ParametresCalculateur.h"
+#include "data/params/ParametresConfiguration.h"
+#include "data/params/ParametresSite.h"
+#include "data/params/ParametresVUV.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
 #include "data/tables/TableKVO_AutreParticipantConseil.h"
 #include "data/tables/TableKVO_Classe.h"
@@ -111,12 +114,12 @@ class TBaseXiKVO : public TBaseXiTav {
   static TClass ClasseTableArticleDispoDuGenre(TypeGenreArticleDispo AGenre);
 
   // Timetable settings blocks (owned by the base's list).
-  provisoire::TParametresSite* FParametresSite = nullptr;
+  TParametresSite* FParametresSite = nullptr;
   provisoire::TParametresTachesAuto* FParametresTachesAuto = nullptr;
   TParametresProprietes* FParametresProprietes = nullptr;
   TParametresStatistiques* FParametresStatistiques = nullptr;
-  provisoire::TParametresVUV* FParametresVUV = nullptr;
-  provisoire::TParametresConfiguration* FParametresConfiguration = nullptr;
+  TParametresVUV* FParametresVUV = nullptr;
+  TParametresConfiguration* FParametresConfiguration = nullptr;
   TParametresCalculateur* FParametresCalculateur = nullptr;
   TParametresIdentite* FParametresIdentite = nullptr;
   provisoire::TParametresLibelle* FParametresLibelle = nullptr;

@@ -6,13 +6,16 @@
 #include "data/stored/NetParametresAnnee.h"
 #include "data/stored/NetParametresBaseTavrin.h"
 #include "data/stored/NetParametresCalculateur.h"
+#include "data/stored/NetParametresConfiguration.h"
 #include "data/stored/NetParametresContact.h"
 #include "data/stored/NetParametresGrille.h"
 #include "data/stored/NetParametresIdentite.h"
 #include "data/stored/NetParametresPrevisionnel.h"
 #include "data/stored/NetParametresProprietes.h"
 #include "data/stored/NetParametresRessources.h"
+#include "data/stored/NetParametresSite.h"
 #include "data/stored/NetParametresStatistiques.h"
+#include "data/stored/NetParametresVUV.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
 #include "data/stored/shared/NetTableTav_ActeurDossier.h"
 #include "data/stored/shared/NetTableTav_Alternance.h"
@@ -403,12 +406,12 @@ void TNetBaseKVO::DeclarerNetDonnees() {
   else
     DesactiverEtatBase(TypeEtatBase::ebEnConversion);
   TBaseXiKVO* b = FBaseXiKVO;
-  FNetParametresSite = AjouterNetParametres(b ? b->FParametresSite : nullptr, "SIT");
+  FNetParametresSite = AjouterNetParametres<TNetParametresSite>(b ? b->FParametresSite : nullptr);
   FNetParametresTachesAuto = AjouterNetParametres(b ? b->FParametresTachesAuto : nullptr, "PTA");
   FNetParametresProprietes = AjouterNetParametres<TNetParametresProprietes>(b ? b->FParametresProprietes : nullptr);
   FNetParametresStatistiques = AjouterNetParametres<TNetParametresStatistiques>(b ? b->FParametresStatistiques : nullptr);
-  FNetParametresVUV = AjouterNetParametres(b ? b->FParametresVUV : nullptr, "PGEP");
-  FNetParametresConfiguration = AjouterNetParametres(b ? b->FParametresConfiguration : nullptr, "PCF");
+  FNetParametresVUV = AjouterNetParametres<TNetParametresVUV>(b ? b->FParametresVUV : nullptr);
+  FNetParametresConfiguration = AjouterNetParametres<TNetParametresConfiguration>(b ? b->FParametresConfiguration : nullptr);
   FNetParametresCalculateur = AjouterNetParametres<TNetParametresCalculateur>(b ? b->FParametresCalculateur : nullptr);
   FNetParametresIdentite = AjouterNetParametres<TNetParametresIdentite>(b ? b->FParametresIdentite : nullptr);
   FNetParametresLibelle = AjouterNetParametres(b ? b->FParametresLibelle : nullptr, "LIBL");

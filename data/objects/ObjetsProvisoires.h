@@ -44,22 +44,7 @@ class TParametresProvisoires : public TParametresBase {
   };
 
 KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
-KVO_PARAMETRES_PROVISOIRES(TParametresVUV)
-KVO_PARAMETRES_PROVISOIRES(TParametresConfiguration)
 KVO_PARAMETRES_PROVISOIRES(TParametresLibelle)
-
-// The site block's stand-in keeps the places of a day it was started with.
-class TParametresSite : public TParametresProvisoires {
-  KVO_CLASS(TParametresSite, TParametresProvisoires)
-
- public:
-  using TParametresProvisoires::TParametresProvisoires;
-  void InitialiserSite(uint32_t APlacesParJour) { FPlacesParJour = APlacesParJour; }
-  uint32_t FPlacesParJour = 0;
-
- protected:
-  ~TParametresSite() override = default;
-};
 
 #undef KVO_PARAMETRES_PROVISOIRES
 

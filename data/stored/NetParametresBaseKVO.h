@@ -3,6 +3,8 @@
 // properties, statistics, VUV, configuration, calculator, identity,
 // labels): the shared blocks' reading of the code, and the timetable
 // database object of the base.
+#include <initializer_list>
+
 #include "data/objects/BaseXiKVO.h"
 #include "data/stored/NetParametresBaseTavrin.h"
 
@@ -21,6 +23,14 @@ class TNetParametresBaseKVO : public TNetParametresBaseTavrin {
 
  protected:
   ~TNetParametresBaseKVO() override = default;
+
+  // True while the base is loading a file written by a version older than
+  // the numbers given (compared on as many numbers). A rollback reads the
+  // backup written by this version, so it always takes the current layout.
+  bool LectureFichierPlusAncienQue(std::initializer_list<uint32_t> ANumeros) const {
+    return FNetBase && FNetBase->EtatsBase().Contient(TypeEtatBase::ebEnChargement) &&
+           TypeVersion::PlusAncienneQueTableau(FNetBase->VersionLue(), ANumeros);
+  }
 
   TBaseXiKVO* FBaseXiKVO;  // not owned
 };

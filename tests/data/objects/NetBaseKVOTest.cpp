@@ -9,6 +9,7 @@
 #include "core/rtl/Stream.h"
 #include "data/objects/NetBaseKVO.h"
 #include "data/stored/NetParametresGrille.h"
+#include "data/stored/NetParametresSite.h"
 #include "data/stored/WinFormatterKVO.h"
 #include "tests/core/persistence/BaseTestFixture.h"
 #include "tests/core/persistence/NetXiFixture.h"
@@ -303,7 +304,40 @@ TEST(NetBaseKVO, ANewBaseStartsEveryBlock) {
   EXPECT_EQ(9u, base->FParametresGrille->FSequencesParJour);
   EXPECT_EQ(4u, base->FParametresGrille->FPlacesParSequence);
   EXPECT_EQ(36u, base->FParametresGrille->FPlacesParJour);
-  EXPECT_EQ(36u, base->FParametresSite->FPlacesParJour);
+  // the site block's breaks from the grid's 36 places a day
+  EXPECT_EQ(1u, base->FParametresSite->FPause1Position);
+  EXPECT_EQ(18u, base->FParametresSite->FPause2Position);
+  EXPECT_EQ(35u, base->FParametresSite->FPause3Position);
+  EXPECT_EQ(3u, base->FParametresSite->FMaxChangementsEleves);
+}
+
+TEST(NetBaseKVO, TheSiteBlockOfAFileBefore15_0_99_5IsItsOlderRecordWhileLoading) {
+  TBaseKVOStockee b;
+  b.Lire(TypeProduitVarnholt::PVH_KVO, V(15, 0, 99, 4));
+  TNetParametresBase* net = b.FBase->NetDonneeParametresBaseTav()->Dictionnaire()->GetParametre("SIT");
+  ASSERT_NE(nullptr, dynamic_cast<TNetParametresSite*>(net));
+  auto lire = [&](const QByteArray& AOctets) {
+    Owned<TMemoryStream> flux(Create<TMemoryStream>());
+    flux->WriteBytes(AOctets);
+    flux->SetPosition(0);
+    Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
+    net->Lire(f.get());
+    return flux->Position();
+  };
+  const TParametresSite& site = *b.FBaseXi->FParametresSite;
+  b.FBase->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+  EXPECT_EQ(40, lire(DepuisHex("01000000 01000000 03000000 00000000 04000000 00000000 05000000 00000000"
+                               " 06000000 07000000")));
+  EXPECT_EQ(TypeGenreActivation::ToutMoment, site.FGenreActivation);
+  EXPECT_TRUE(site.FPause1Activation);
+  EXPECT_EQ(3u, site.FPause1Position);
+  EXPECT_EQ(6u, site.FMaxChangementsProfs);
+  EXPECT_EQ(7u, site.FMaxChangementsEleves);
+  // Out of loading (a rollback reads its backup), the current layout.
+  b.FBase->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+  EXPECT_EQ(34, lire(DepuisHex("03000000 534954 00000000 00 01000000 00 02000000 00 03000000 03000000 03000000")));
+  EXPECT_EQ(TypeGenreActivation::Aucune, site.FGenreActivation);
+  EXPECT_FALSE(site.FPause1Activation);
 }
 
 TEST(NetBaseKVO, ASectionOutOfStepOrCutOrTooRecentIsRefused) {
