@@ -21,7 +21,7 @@ const TBaseXiKVO::TLigneParametresKVO cParametres[] = {
     {"FParametresConfiguration", "PCF", "", [](T& b) -> TParametresBase* { return b.FParametresConfiguration = Create<TParametresConfiguration>(); }},
     {"FParametresCalculateur", "CALC", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresCalculateur = Create<TParametresCalculateur>(b.FParametresGrille); }},
     {"FParametresIdentite", "PID", "", [](T& b) -> TParametresBase* { return b.FParametresIdentite = Create<TParametresIdentite>(); }},
-    {"FParametresLibelle", "LIBL", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresLibelle = Create<provisoire::TParametresLibelle>(provisoire::TypeObjetsDonnes{b.FParametresGrille}); }},
+    {"FParametresLibelle", "LIBL", "b.FParametresGrille", [](T& b) -> TParametresBase* { return b.FParametresLibelle = Create<TParametresLibelle>(b.FParametresGrille); }},
 };
 
 const TBaseXiKVO::TLigneTableKVO cTables[] = {

@@ -19,6 +19,7 @@
 #include "data/objects/RequetesVisuRessource.h"
 #include "data/params/ParametresCalculateur.h"
 #include "data/params/ParametresConfiguration.h"
+#include "data/params/ParametresLibelle.h"
 #include "data/params/ParametresSite.h"
 #include "data/params/ParametresVUV.h"
 #include "data/shared/Type_GenreIndividuMessage.h"
@@ -122,7 +123,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TParametresConfiguration* FParametresConfiguration = nullptr;
   TParametresCalculateur* FParametresCalculateur = nullptr;
   TParametresIdentite* FParametresIdentite = nullptr;
-  provisoire::TParametresLibelle* FParametresLibelle = nullptr;
+  TParametresLibelle* FParametresLibelle = nullptr;
 
   // Timetable tables (owned by the base's list), in creation order.
   TXiJourFerie* FJourFerie = nullptr;

@@ -10,6 +10,7 @@
 #include "data/stored/NetParametresContact.h"
 #include "data/stored/NetParametresGrille.h"
 #include "data/stored/NetParametresIdentite.h"
+#include "data/stored/NetParametresLibelle.h"
 #include "data/stored/NetParametresPrevisionnel.h"
 #include "data/stored/NetParametresProprietes.h"
 #include "data/stored/NetParametresRessources.h"
@@ -414,7 +415,7 @@ void TNetBaseKVO::DeclarerNetDonnees() {
   FNetParametresConfiguration = AjouterNetParametres<TNetParametresConfiguration>(b ? b->FParametresConfiguration : nullptr);
   FNetParametresCalculateur = AjouterNetParametres<TNetParametresCalculateur>(b ? b->FParametresCalculateur : nullptr);
   FNetParametresIdentite = AjouterNetParametres<TNetParametresIdentite>(b ? b->FParametresIdentite : nullptr);
-  FNetParametresLibelle = AjouterNetParametres(b ? b->FParametresLibelle : nullptr, "LIBL");
+  FNetParametresLibelle = AjouterNetParametres<TNetParametresLibelle>(b ? b->FParametresLibelle : nullptr);
   DeclarerLignes(cDerniereLigneTav + 1, cNombreLignesOrdreFichier);
 }
 

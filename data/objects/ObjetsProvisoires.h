@@ -44,7 +44,6 @@ class TParametresProvisoires : public TParametresBase {
   };
 
 KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
-KVO_PARAMETRES_PROVISOIRES(TParametresLibelle)
 
 #undef KVO_PARAMETRES_PROVISOIRES
 

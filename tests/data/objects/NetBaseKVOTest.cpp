@@ -9,6 +9,7 @@
 #include "core/rtl/Stream.h"
 #include "data/objects/NetBaseKVO.h"
 #include "data/stored/NetParametresGrille.h"
+#include "data/stored/NetParametresLibelle.h"
 #include "data/stored/NetParametresSite.h"
 #include "data/stored/WinFormatterKVO.h"
 #include "tests/core/persistence/BaseTestFixture.h"
@@ -338,6 +339,58 @@ TEST(NetBaseKVO, TheSiteBlockOfAFileBefore15_0_99_5IsItsOlderRecordWhileLoading)
   EXPECT_EQ(34, lire(DepuisHex("03000000 534954 00000000 00 01000000 00 02000000 00 03000000 03000000 03000000")));
   EXPECT_EQ(TypeGenreActivation::Aucune, site.FGenreActivation);
   EXPECT_FALSE(site.FPause1Activation);
+}
+
+TEST(NetBaseKVO, TheLabelsBlockOfAFileBefore16_0_2CarriesTheExtractionLabels) {
+  // One sequence of one place: two hour labels of each position.
+  const QByteArray debut = DepuisHex(
+      "04000000 4C49424C  01000000 41 01000000 42  ABCDEFFF  02000000"
+      "  000000000000D83F 01 01  0000000000000000 00 00  000000000000DC3F 01 00  0000000000000000 00 00");
+  const QByteArray extraction = DepuisHex(
+      "ABCDEFFF  02000000 4531 02000000 4532 02000000 4533 02000000 4534 02000000 4535 02000000 4536"
+      " 02000000 4537");
+  const QByteArray fin = DepuisHex("ABCDEFFF  01000000 58 01 00  ABCDEFFF");
+  const struct {
+    TypeVersion Version;
+    QByteArray Octets;
+    bool Lu;
+  } cas[] = {{V(16, 0, 1, 0), debut + extraction + fin, true},
+             {V(16, 0, 1, 9), debut + fin, false},
+             {V(16, 0, 2, 0), debut + fin, true},
+             {V(16, 0, 2, 0), debut + extraction + fin, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(TypeVersion::EnChaine(c.Version, false, 4).toStdString());
+    TBaseKVOStockee b;
+    b.Lire(TypeProduitVarnholt::PVH_KVO, c.Version);
+    TypeParametresGrilleNouvelleBase depart;
+    InitialiserParametresGrilleNouvelleBase(depart);
+    depart.SequencesParJour = 1;
+    depart.PlacesParSequence = 1;
+    b.FBaseXi->InitialiserParametres(depart);
+    TParametresLibelle* libelle = b.FBaseXi->FParametresLibelle;
+    TNetParametresBase* net = b.FBase->NetDonneeParametresBaseTav()->Dictionnaire()->GetParametre("LIBL");
+    ASSERT_NE(nullptr, dynamic_cast<TNetParametresLibelle*>(net));
+    Owned<TMemoryStream> flux(Create<TMemoryStream>());
+    flux->WriteBytes(c.Octets);
+    flux->SetPosition(0);
+    Owned<TBinaryFormatter> f(Create<TBinaryFormatter>(flux.get()));
+    b.FBase->ActiverEtatBase(TypeEtatBase::ebEnChargement);
+    if (!c.Lu) {
+      EXPECT_THROW(net->Lire(f.get()), EExceptionLectureFichier);
+      continue;
+    }
+    net->Lire(f.get());
+    EXPECT_EQ(flux->Position(), flux->Size());
+    EXPECT_EQ(QStringLiteral("09.00"), libelle->GetStrHeureLibelleHoraire(TypePositionPlage::H_Debut, 0));
+    EXPECT_EQ(QStringLiteral("X"), libelle->GetStrSequence(0));
+    EXPECT_EQ(c.Octets.size() > debut.size() + fin.size() ? QStringLiteral("E7") : QStringLiteral("..."),
+              libelle->FLibellesExtraction[6]);
+    // written back without them
+    b.FBase->DesactiverEtatBase(TypeEtatBase::ebEnChargement);
+    Owned<TBinaryFormatter> ecriture(Create<TBinaryFormatter>());
+    net->Ecrire(ecriture.get());
+    EXPECT_EQ(static_cast<TMemoryStream*>(ecriture->GetStream())->Bytes(), debut + fin);
+  }
 }
 
 TEST(NetBaseKVO, ASectionOutOfStepOrCutOrTooRecentIsRefused) {
