@@ -14,7 +14,7 @@ using T = TBaseXiKVO;
 
 const TBaseXiKVO::TLigneParametresKVO cParametres[] = {
     {"FParametresSite", "SIT", "", [](T& b) -> TParametresBase* { return b.FParametresSite = Create<TParametresSite>(); }},
-    {"FParametresTachesAuto", "PTA", "", [](T& b) -> TParametresBase* { return b.FParametresTachesAuto = Create<provisoire::TParametresTachesAuto>(); }},
+    {"FParametresTachesAuto", "PTA", "", [](T& b) -> TParametresBase* { return b.FParametresTachesAuto = Create<TParametresTachesAuto>(); }},
     {"FParametresProprietes", "PROP", "b.FParametresAnnee", [](T& b) -> TParametresBase* { return b.FParametresProprietes = Create<TParametresProprietes>(b.FParametresAnnee); }},
     {"FParametresStatistiques", "STAT", "", [](T& b) -> TParametresBase* { return b.FParametresStatistiques = Create<TParametresStatistiques>(); }},
     {"FParametresVUV", "PGEP", "", [](T& b) -> TParametresBase* { return b.FParametresVUV = Create<TParametresVUV>(); }},

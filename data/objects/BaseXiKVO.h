@@ -12,6 +12,7 @@
 #include "data/objects/RequetesContraintes.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesRessource.h"
+#include "data/params/ParametresTachesAuto.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuFamille.h"
 #include "data/objects/RequetesVisuKVOPersonne.h"
@@ -116,7 +117,7 @@ class TBaseXiKVO : public TBaseXiTav {
 
   // Timetable settings blocks (owned by the base's list).
   TParametresSite* FParametresSite = nullptr;
-  provisoire::TParametresTachesAuto* FParametresTachesAuto = nullptr;
+  TParametresTachesAuto* FParametresTachesAuto = nullptr;
   TParametresProprietes* FParametresProprietes = nullptr;
   TParametresStatistiques* FParametresStatistiques = nullptr;
   TParametresVUV* FParametresVUV = nullptr;

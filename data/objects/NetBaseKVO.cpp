@@ -16,6 +16,7 @@
 #include "data/stored/NetParametresRessources.h"
 #include "data/stored/NetParametresSite.h"
 #include "data/stored/NetParametresStatistiques.h"
+#include "data/stored/NetParametresTachesAuto.h"
 #include "data/stored/NetParametresVUV.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
 #include "data/stored/shared/NetTableTav_ActeurDossier.h"
@@ -408,7 +409,7 @@ void TNetBaseKVO::DeclarerNetDonnees() {
     DesactiverEtatBase(TypeEtatBase::ebEnConversion);
   TBaseXiKVO* b = FBaseXiKVO;
   FNetParametresSite = AjouterNetParametres<TNetParametresSite>(b ? b->FParametresSite : nullptr);
-  FNetParametresTachesAuto = AjouterNetParametres(b ? b->FParametresTachesAuto : nullptr, "PTA");
+  FNetParametresTachesAuto = AjouterNetParametres<TNetParametresTachesAuto>(b ? b->FParametresTachesAuto : nullptr);
   FNetParametresProprietes = AjouterNetParametres<TNetParametresProprietes>(b ? b->FParametresProprietes : nullptr);
   FNetParametresStatistiques = AjouterNetParametres<TNetParametresStatistiques>(b ? b->FParametresStatistiques : nullptr);
   FNetParametresVUV = AjouterNetParametres<TNetParametresVUV>(b ? b->FParametresVUV : nullptr);

@@ -43,7 +43,17 @@ class TParametresProvisoires : public TParametresBase {
     ~Nom() override = default;                                   \
   };
 
-KVO_PARAMETRES_PROVISOIRES(TParametresTachesAuto)
+
+// The site block's stand-in keeps the places of a day it was started with.
+class TParametresSite : public TParametresProvisoires {
+  KVO_CLASS(TParametresSite, TParametresProvisoires)
+ public:
+  using TParametresProvisoires::TParametresProvisoires;
+  void InitialiserSite(uint32_t APlacesParJour) { FPlacesParJour = APlacesParJour; }
+  uint32_t FPlacesParJour = 0;
+ protected:
+  ~TParametresSite() override = default;
+};
 
 #undef KVO_PARAMETRES_PROVISOIRES
 
