@@ -1,61 +1,18 @@
 #pragma once
-// Stand-ins for the settings blocks and query objects that a database
-// object holds but whose own units do not exist yet: each has the class name
-// of the object it stands for, so the creation orders of the database objects
-// are complete and checkable now. A block stand-in has no setting; a query
-// stand-in keeps the objects it was given. Each one leaves this file when its
+// Stand-ins for the query objects that a database object holds but whose
+// own units do not exist yet: each has the class name of the object it
+// stands for, so the creation orders of the database objects are complete
+// and checkable now. A stand-in keeps the objects it was given. Each one leaves this file when its
 // own unit arrives, and the database object then creates the real class.
 #include <cstdint>
 #include <vector>
 
-#include "core/objects/ParametresBase.h"
 #include "core/tables/BaseXi.h"
 
 namespace kvo::provisoire {
 
 // The objects a stand-in was given, in the order of its constructor.
 using TypeObjetsDonnes = std::vector<const void*>;
-
-class TParametresProvisoires : public TParametresBase {
-  KVO_CLASS(TParametresProvisoires, TParametresBase)
-
- public:
-  explicit TParametresProvisoires(TypeObjetsDonnes ADonnes = {}) : FDonnes(std::move(ADonnes)) {}
-  void Initialiser() override {}
-  void TraiterCommandeModification(int32_t, TDictionnaireParametres*) override {}
-  const TypeObjetsDonnes& Donnes() const { return FDonnes; }
-
- protected:
-  ~TParametresProvisoires() override = default;
-
- private:
-  TypeObjetsDonnes FDonnes;
-};
-
-#define KVO_PARAMETRES_PROVISOIRES(Nom)                          \
-  class Nom : public TParametresProvisoires {                    \
-    KVO_CLASS(Nom, TParametresProvisoires)                       \
-                                                                 \
-   public:                                                       \
-    using TParametresProvisoires::TParametresProvisoires;        \
-                                                                 \
-   protected:                                                    \
-    ~Nom() override = default;                                   \
-  };
-
-
-// The site block's stand-in keeps the places of a day it was started with.
-class TParametresSite : public TParametresProvisoires {
-  KVO_CLASS(TParametresSite, TParametresProvisoires)
- public:
-  using TParametresProvisoires::TParametresProvisoires;
-  void InitialiserSite(uint32_t APlacesParJour) { FPlacesParJour = APlacesParJour; }
-  uint32_t FPlacesParJour = 0;
- protected:
-  ~TParametresSite() override = default;
-};
-
-#undef KVO_PARAMETRES_PROVISOIRES
 
 class TRequetesProvisoires : public TRequetesXi {
   KVO_CLASS(TRequetesProvisoires, TRequetesXi)
