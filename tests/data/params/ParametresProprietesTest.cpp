@@ -24,7 +24,7 @@ struct TAnnee {
     FAnnee->FDerniereDate = EncodeDate(2027, 7, 3);
     FAnnee->FDateDebutPremiereSemaine = EncodeDate(2026, 8, 31);
   }
-  Owned<TParametresAnnee> FAnnee{Create<TParametresAnnee>()};
+  Owned<TParametresAnnee> FAnnee{Create<TParametresAnnee>(nullptr)};
 };
 
 // The product flags set for a test, and put back.
