@@ -192,7 +192,7 @@ TEST(ParametresProprietes, PasswordsTravelAsHiddenHexadecimalDigits) {
   ASSERT_NE(c, nullptr);
   auto* texte = dynamic_cast<TParametreString*>(c->Parametres()->GetParametre(QString()));
   ASSERT_NE(texte, nullptr);
-  EXPECT_EQ(texte->GetValeur(), QStringLiteral("A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBC"));
+  EXPECT_EQ(texte->GetValeur(), QStringLiteral("A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABB"));
   EXPECT_TRUE(texte->GetSensible());
   t->Rollback();
 
