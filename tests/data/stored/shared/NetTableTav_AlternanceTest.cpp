@@ -164,6 +164,32 @@ TEST(NetAlternance, TheFiveStandardAlternationsAreCreatedOnlyWhenMissing) {
   EXPECT_EQ(0u, c.FBaseXi->FAlternance->NombreArticles());
 }
 
+namespace {
+
+// The school year's weeks, once the year block holds them.
+template <class T>
+bool DefinirSemaines(T* AParametres, uint32_t ANombre) {
+  if constexpr (requires { AParametres->FNombreSemaines; }) {
+    AParametres->FNombreSemaines = ANombre;
+    return true;
+  } else {
+    return false;
+  }
+}
+
+}  // namespace
+
+TEST(NetAlternance, TheStandardNumeratorsFollowTheWeeksOfTheSchoolYear) {
+  TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
+  if (!DefinirSemaines(b.FBaseXi->FParametresAnnee, 35)) GTEST_SKIP() << "the year block has no week count yet";
+  TXiAlternance* t = b.FBaseXi->FAlternance;
+  EnregistrerServiceTest<TServiceAlternanceTest>(b.Proxies(), t);
+  static_cast<TCustomNetTable*>(b.NetXi(cLigneAlternance))->GererArticlesInitiaux(false);
+  EXPECT_EQ(35u, t->Get(t->GetAlternanceStd(OA::OCA_Pre_H)).Numerateur);
+  for (OA o : {OA::OCA_Pre_Q, OA::OCA_Pre_Q1, OA::OCA_Pre_Q2}) EXPECT_EQ(18u, t->Get(t->GetAlternanceStd(o)).Numerateur);
+  EXPECT_EQ(0u, t->Get(t->GetAlternanceStd(OA::OCA_Vide)).Numerateur);
+}
+
 TEST(NetAlternanceVUV, CurrentLayoutRoundTripAndOlderLayoutsDropTheProcessedFlag) {
   {
     TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
