@@ -31,6 +31,19 @@
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
 #include "data/stored/shared/NetTableTav_FonctionPersonnel.h"
+#include "data/stored/shared/NetTableTav_FonctionProf.h"
+#include "data/stored/shared/NetTableTav_GenreEtablissement.h"
+#include "data/stored/shared/NetTableTav_Grade.h"
+#include "data/stored/shared/NetTableTav_InfoMedicale.h"
+#include "data/stored/shared/NetTableTav_LV1.h"
+#include "data/stored/shared/NetTableTav_LienParente.h"
+#include "data/stored/shared/NetTableTav_MetaMatiere.h"
+#include "data/stored/shared/NetTableTav_ModaliteVUV.h"
+#include "data/stored/shared/NetTableTav_MotifDeSortie.h"
+#include "data/stored/shared/NetTableTav_Option.h"
+#include "data/stored/shared/NetTableTav_Orientation.h"
+#include "data/stored/shared/NetTableTav_Pays.h"
+#include "data/stored/shared/NetTableTav_PeriodeCalendrier.h"
 
 namespace kvo {
 
@@ -76,7 +89,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {19, "CONTRAT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrat>},
     {20, "CONSTROLEDEMIPENSION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurControleDemiPension>},
     {21, "DEPARTEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDepartement>},
-    {22, "PAYS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPays>},
+    {22, "PAYS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPays>},
     {23, "VILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiVille>},
     {24, "COORDONNEES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoordonnees>},
     {25, "DISCIPLINEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisciplineVUV>},
@@ -85,7 +98,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDossierMedical>},
     {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPilierDeCompetence>},
     {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
-    {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGenreEtablissement>},
+    {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGenreEtablissement>},
     {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
     {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissement>},
     {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissementBase>},
@@ -93,8 +106,8 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurExamenScolaire>},
     {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionEntreprise>},
     {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionPersonnel>},
-    {39, "FONCTIONPROF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFonctionProf>},
-    {40, "INFOMEDICALE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInfoMedicale>},
+    {39, "FONCTIONPROF", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionProf>},
+    {40, "INFOMEDICALE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInfoMedicale>},
     {41, "INTERNETALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetAliment>},
     {42, "INTERNETENUMERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetEnumere>},
     {43, "INTERNETEVENEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetEvenement>},
@@ -102,15 +115,15 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {45, "INTERNETREPAS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetRepas>},
     {46, "INTERNETRELATIONREPASALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetRelationRepasAliment>},
     {47, "LIEUDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLieuDossier>},
-    {48, "LV1", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLV1>},
+    {48, "LV1", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLV1>},
     {49, "MEFSTAT4VUV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFStat4VUV>},
     {50, "MEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFGEP>},
-    {51, "MODALITEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteVUV>},
-    {52, "MOTIFDESORTIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMotifDeSortie>},
+    {51, "MODALITEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurModaliteVUV>},
+    {52, "MOTIFDESORTIE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMotifDeSortie>},
     {53, "OBJETDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiObjetDossier>},
-    {54, "OPTION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiOption>},
-    {55, "ORIENTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiOrientation>},
-    {56, "PERIODECALENDRIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPeriodeCalendrier>},
+    {54, "OPTION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurOption>},
+    {55, "ORIENTATION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurOrientation>},
+    {56, "PERIODECALENDRIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPeriodeCalendrier>},
     {57, "PROFESSION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfession>},
     {58, "PROVENANCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProvenance>},
     {59, "REGIMEELEVE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRegimeEleve>},
@@ -143,16 +156,16 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInspecteurPedagogique>},
     {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiereVUV>},
     {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDivisionVUV>},
-    {89, "GRADE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGrade>},
+    {89, "GRADE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGrade>},
     {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
     {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},
-    {92, "METAMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMetaMatiere>},
+    {92, "METAMATIERE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMetaMatiere>},
     {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationProfesseur>},
     {94, "MODALITESERVICE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteService>},
     {95, "NATURESUPPORT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNatureSupport>},
     {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiere>},
     {97, "RELATIONMATIEREMATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMatiereVUV>},
-    {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLienParente>},
+    {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLienParente>},
     {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationPersonnel>},
     {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPersonnel>},
     {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseur>},

@@ -33,39 +33,14 @@ TypeDomaine TLecteurArticleNet::DomaineHebdomadaire(int32_t AOffset) const {
   return TypeDomaine::DepuisSemaines(mot);
 }
 
-void TLecteurArticleNet::Signaler(const QString& ATexte) {
-  IPtr<IErreur> e(Create<TErreur>(ATexte));
-  if (!FErreur)
-    FErreur = e;
-  else
-    FErreur->Add(e.get());
-}
-
-void TLecteurArticleNet::SignalerOrdinal(uint32_t AOrdinal, const char* AChamp, const QString& ARemplacement) {
-  Signaler(Format(QStringLiteral("%s : %s = %u hors de l'énumération, lu %s"),
-                  {FNomTable, AChamp, AOrdinal, ARemplacement}));
-}
+void TLecteurArticleNet::Signaler(const QString& ATexte) { CodecNetTav::AjouterErreurChamp(FErreur, ATexte); }
 
 QString TLecteurArticleNet::TexteLarge(int32_t AOffset, int ACapacite, const char* AChamp) {
-  const uint8_t* p = At(AOffset, 2 + 2 * ACapacite);
-  int longueur = GetLE<uint16_t>(p);
-  if (longueur > ACapacite) {
-    Signaler(Format(QStringLiteral("%s : %s de longueur %d au-delà de %d"), {FNomTable, AChamp, longueur, ACapacite}));
-    longueur = ACapacite;
-  }
-  QString r(longueur, Qt::Uninitialized);
-  for (int i = 0; i < longueur; ++i) r[i] = QChar(GetLE<uint16_t>(p + 2 + 2 * i));
-  return r;
+  return CodecNetTav::LireLarge(At(AOffset, 2 + 2 * ACapacite), ACapacite, FErreur, AChamp);
 }
 
 QString TLecteurArticleNet::TexteAnsi(int32_t AOffset, int ACapacite, const char* AChamp) {
-  const uint8_t* p = At(AOffset, 1 + ACapacite);
-  int longueur = p[0];
-  if (longueur > ACapacite) {
-    Signaler(Format(QStringLiteral("%s : %s de longueur %d au-delà de %d"), {FNomTable, AChamp, longueur, ACapacite}));
-    longueur = ACapacite;
-  }
-  return TEncodage::ANSI().Decoder(reinterpret_cast<const char*>(p + 1), longueur);
+  return CodecNetTav::LireCompte8(At(AOffset, 1 + ACapacite), ACapacite, FErreur, AChamp);
 }
 
 // --- TEcrivainArticleNet
@@ -76,10 +51,7 @@ uint8_t* TEcrivainArticleNet::At(int32_t AOffset, int32_t ATaille) {
 }
 
 void TEcrivainArticleNet::EcrireTexteLarge(int32_t AOffset, int ACapacite, const QString& ATexte) {
-  uint8_t* p = At(AOffset, 2 + 2 * ACapacite);
-  const int n = int(std::min<qsizetype>(ATexte.size(), ACapacite));
-  PutLE<uint16_t>(p, uint16_t(n));
-  for (int i = 0; i < ACapacite; ++i) PutLE<uint16_t>(p + 2 + 2 * i, i < n ? ATexte[i].unicode() : uint16_t(0));
+  CodecNetTav::EcrireLarge(At(AOffset, 2 + 2 * ACapacite), ACapacite, ATexte);
 }
 
 void TEcrivainArticleNet::EcrireTexteAnsi(int32_t AOffset, int ACapacite, const QString& ATexte) {

@@ -16,7 +16,8 @@
 // What a stored byte cannot mean is not passed on: a length beyond its slot
 // (wide or counted 8-bit) is cut to the slot, a one-byte ordinal beyond its
 // enumeration becomes 0 (the user's origin, the first value); each adds a
-// line to the article's error, and the article is read all the same.
+// line to the article's error (the family's field codecs, CodecNetTav), and
+// the article is read all the same.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "core/objects/Resultat.h"
 #include "core/rtl/Enums.h"
 #include "core/rtl/LittleEndian.h"
+#include "data/stored/shared/NetXiTav.h"
 
 namespace kvo {
 
@@ -65,12 +67,8 @@ class TLecteurArticleNet {
     return EnumerationDepuisOrdinal<E>(Octet(AOffset), AChamp);
   }
   template <class E>
-  E EnumerationDepuisOrdinal(uint32_t AOrdinal, const char* AChamp) {
-    if (int64_t(AOrdinal) < EnumTraits<E>::Low || int64_t(AOrdinal) > EnumTraits<E>::High) {
-      SignalerOrdinal(AOrdinal, AChamp, EnumTraits<E>::Nom(EnumTraits<E>::DepuisOrd(EnumTraits<E>::Low)));
-      return EnumTraits<E>::DepuisOrd(EnumTraits<E>::Low);
-    }
-    return static_cast<E>(AOrdinal);
+  E EnumerationDepuisOrdinal(uint8_t AOrdinal, const char* AChamp) {
+    return CodecNetTav::LireEnum8<E>(AOrdinal, FErreur, AChamp);
   }
 
   // Nil when every field meant something.
@@ -80,7 +78,6 @@ class TLecteurArticleNet {
 
  private:
   const uint8_t* At(int32_t AOffset, int32_t ATaille) const;
-  void SignalerOrdinal(uint32_t AOrdinal, const char* AChamp, const QString& ARemplacement);
 
   const QByteArray& FOctets;
   const char* FNomTable;  // a constant of the table's unit

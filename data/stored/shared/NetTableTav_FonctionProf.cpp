@@ -33,4 +33,25 @@ void GererFonctionsProfPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulemen
   }
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursFonctionProf[] = {
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetFonctionProfKVOAvant1500>},
+    {TypeProduitVarnholt::PVH_KVO, {16, 0, 0, 0}, &CreerNetXi<TNetFonctionProfKVOAvant1600>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurFonctionProf::Lecteurs() { return cLecteursFonctionProf; }
+
+TNetXi* TInstanciateurFonctionProf::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursFonctionProf, &CreerNetXi<TNetFonctionProf>, ANetBase),
+                                    &TXiFonctionProf::StaticClass(), QStringLiteral("FONCTIONPROF"));
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxFonctionProf>(ANetBase->BaseXi())));
+  return net;
+}
+
 }  // namespace kvo

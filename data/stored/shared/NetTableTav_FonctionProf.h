@@ -4,7 +4,9 @@
 #include <span>
 
 #include "data/shared/TableTav_FonctionProf.h"
+#include "data/objects/BaseXiTav.h"
 #include "data/stored/shared/NetTableTav_Libelle25.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 
 namespace kvo {
 
@@ -50,5 +52,29 @@ void GererFonctionsProfPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulemen
 // AChercherSeulement) created through the service with its translated label;
 // the number, 0 when none, is registered as built-in. Nothing is raised.
 void GererFonctionsProfPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetFonctionProf, TypeFonctionProf, TypeNetFonctionProf)
+KVO_NET_XI_TAV_BRUT(TNetFonctionProfKVOAvant1500, TypeFonctionProf, TypeNetFonctionProfKVOAvant1500)
+KVO_NET_XI_TAV_BRUT(TNetFonctionProfKVOAvant1600, TypeFonctionProf, TypeNetFonctionProfKVOAvant1600)
+
+// Reads older files with the first row that holds; registers "FONCTIONPROF".
+struct TInstanciateurFonctionProf {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiauxTavrin {
+  KVO_CLASS(TGestionnaireArticlesInitiauxFonctionProf, TGestionnaireArticlesInitiauxTavrin)
+
+ public:
+  using TGestionnaireArticlesInitiauxTavrin::TGestionnaireArticlesInitiauxTavrin;
+  void GererArticlesPreExistants(bool AChercherSeulement) override { GererFonctionsProfPreExistantes(BaseXiTav(), AChercherSeulement); }
+
+ protected:
+  ~TGestionnaireArticlesInitiauxFonctionProf() override = default;
+};
 
 }  // namespace kvo

@@ -36,4 +36,25 @@ void GererGenresEtablissementPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeu
         ABaseXi->FGenreEtablissement, ABaseXi->ListeProxies(), origine, libelle, AChercherSeulement);
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursGenreEtablissement[] = {
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetGenreEtablissementKVOAvant1500>},
+    {TypeProduitVarnholt::PVH_KVO, {16, 0, 0, 0}, &CreerNetXi<TNetGenreEtablissementKVOAvant1600>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurGenreEtablissement::Lecteurs() { return cLecteursGenreEtablissement; }
+
+TNetXi* TInstanciateurGenreEtablissement::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursGenreEtablissement, &CreerNetXi<TNetGenreEtablissement>, ANetBase),
+                                    &TXiGenreEtablissement::StaticClass(), QStringLiteral("GENREETABLISSEMENT"));
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxGenreEtablissement>(ANetBase->BaseXi())));
+  return net;
+}
+
 }  // namespace kvo

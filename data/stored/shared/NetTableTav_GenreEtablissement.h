@@ -4,7 +4,9 @@
 #include <span>
 
 #include "data/shared/TableTav_GenreEtablissement.h"
+#include "data/objects/BaseXiTav.h"
 #include "data/stored/shared/NetTableTav_Libelle25.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 
 namespace kvo {
 
@@ -48,5 +50,30 @@ void GererGenreEtablissementVide(TBaseXiTav* ABaseXi, bool AChercherSeulement);
 // The college and the lycée, found or adopted with the texts of
 // "WinGenreEtablissementCollege" and "WinGenreEtablissementLycee".
 void GererGenresEtablissementPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetGenreEtablissement, TypeGenreEtablissement, TypeNetGenreEtablissement)
+KVO_NET_XI_TAV_BRUT(TNetGenreEtablissementKVOAvant1500, TypeGenreEtablissement, TypeNetGenreEtablissementKVOAvant1500)
+KVO_NET_XI_TAV_BRUT(TNetGenreEtablissementKVOAvant1600, TypeGenreEtablissement, TypeNetGenreEtablissementKVOAvant1600)
+
+// Reads older files with the first row that holds; registers "GENREETABLISSEMENT".
+struct TInstanciateurGenreEtablissement {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiauxTavrin {
+  KVO_CLASS(TGestionnaireArticlesInitiauxGenreEtablissement, TGestionnaireArticlesInitiauxTavrin)
+
+ public:
+  using TGestionnaireArticlesInitiauxTavrin::TGestionnaireArticlesInitiauxTavrin;
+  void GererArticleVide(bool AChercherSeulement) override { GererGenreEtablissementVide(BaseXiTav(), AChercherSeulement); }
+  void GererArticlesPreExistants(bool AChercherSeulement) override { GererGenresEtablissementPreExistants(BaseXiTav(), AChercherSeulement); }
+
+ protected:
+  ~TGestionnaireArticlesInitiauxGenreEtablissement() override = default;
+};
 
 }  // namespace kvo

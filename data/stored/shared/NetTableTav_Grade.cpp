@@ -24,4 +24,25 @@ void GererGradesPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeulement) {
                                                          AChercherSeulement);
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursGrade[] = {
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetGradeKVOAvant1500>},
+    {TypeProduitVarnholt::PVH_KVO, {16, 0, 0, 0}, &CreerNetXi<TNetGradeKVOAvant1600>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurGrade::Lecteurs() { return cLecteursGrade; }
+
+TNetXi* TInstanciateurGrade::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursGrade, &CreerNetXi<TNetGrade>, ANetBase),
+                                    &TXiGrade::StaticClass(), QStringLiteral("GRADE"));
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxGrade>(ANetBase->BaseXi())));
+  return net;
+}
+
 }  // namespace kvo

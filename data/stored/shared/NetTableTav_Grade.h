@@ -4,7 +4,9 @@
 #include <span>
 
 #include "data/shared/TableTav_Grade.h"
+#include "data/objects/BaseXiTav.h"
 #include "data/stored/shared/NetTableTav_Libelle25.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 
 namespace kvo {
 
@@ -44,5 +46,29 @@ struct TypeNetGradeKVOAvant1500 {
 // The three built-in grades, found or adopted (TrouverOuAdopterPreExistant)
 // with the texts of "WinGrade/PEGC", "WinGrade/AGREGE" and "WinGrade/AE".
 void GererGradesPreExistants(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetGrade, TypeGrade, TypeNetGrade)
+KVO_NET_XI_TAV_BRUT(TNetGradeKVOAvant1500, TypeGrade, TypeNetGradeKVOAvant1500)
+KVO_NET_XI_TAV_BRUT(TNetGradeKVOAvant1600, TypeGrade, TypeNetGradeKVOAvant1600)
+
+// Reads older files with the first row that holds; registers "GRADE".
+struct TInstanciateurGrade {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiauxTavrin {
+  KVO_CLASS(TGestionnaireArticlesInitiauxGrade, TGestionnaireArticlesInitiauxTavrin)
+
+ public:
+  using TGestionnaireArticlesInitiauxTavrin::TGestionnaireArticlesInitiauxTavrin;
+  void GererArticlesPreExistants(bool AChercherSeulement) override { GererGradesPreExistants(BaseXiTav(), AChercherSeulement); }
+
+ protected:
+  ~TGestionnaireArticlesInitiauxGrade() override = default;
+};
 
 }  // namespace kvo

@@ -54,8 +54,8 @@ IPtr<IErreur> TypeNetInfoMedicale::Deserialiser(const TypeNetInfoMedicale& ANet,
   static const QByteArray vide;
   TLecteurArticleNet l(vide, 0, cNomNetInfoMedicale);
   AArticle.OrigineCreation =
-      l.EnumerationDepuisOrdinal<TypeOrigineCreationInfoMedicale>(ANet.OrigineCreation & 0xFF, "OrigineCreation");
-  AArticle.TypeInfo = l.EnumerationDepuisOrdinal<TypeGenreInfoMedicale>(ANet.TypeInfo & 0xFF, "TypeInfo");
+      l.EnumerationDepuisOrdinal<TypeOrigineCreationInfoMedicale>(uint8_t(ANet.OrigineCreation & 0xFF), "OrigineCreation");
+  AArticle.TypeInfo = l.EnumerationDepuisOrdinal<TypeGenreInfoMedicale>(uint8_t(ANet.TypeInfo & 0xFF), "TypeInfo");
   return l.Erreur();
 }
 
@@ -129,6 +129,28 @@ void GererInfosMedicalesPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeuleme
     }
     table->AjouterPreExistants(numero);
   }
+}
+
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursInfoMedicale[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0, 0}, &CreerNetXi<TNetInfoMedicaleQRNAvant11_0_0>},
+    {TypeProduitVarnholt::PVH_QUIRANE, {12, 0, 0, 0}, &CreerNetXi<TNetInfoMedicaleQRNAvant12_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurInfoMedicale::Lecteurs() { return cLecteursInfoMedicale; }
+
+TNetXi* TInstanciateurInfoMedicale::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursInfoMedicale, &CreerNetXi<TNetInfoMedicale>, ANetBase),
+                                    &TXiInfoMedicale::StaticClass(), QStringLiteral("INFOMEDICALE"), QStringLiteral(".IFM"));
+  if (net) net->SetVersionCreation(10, 0, 0, 0);
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxInfoMedicale>(ANetBase->BaseXi())));
+  return net;
 }
 
 }  // namespace kvo

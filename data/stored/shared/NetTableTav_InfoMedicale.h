@@ -5,12 +5,15 @@
 // the food flag (1 byte). Grade-book files before 11.0.0.0 and 12.0.0.0 hold
 // raw records without origin, recognised by kind and old label.
 #include <QByteArray>
+#include <span>
 #include <QString>
 #include <array>
 
 #include "core/objects/Formatter.h"
 #include "core/objects/Resultat.h"
 #include "core/persistence/NetDonnee.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 #include "data/shared/TableTav_InfoMedicale.h"
 
 namespace kvo {
@@ -69,5 +72,47 @@ TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleAvantTavrin(TypeGenre
 // origin through the service, or one is created through the service; the
 // number, 0 when none, is registered as built-in. Nothing is raised.
 void GererInfosMedicalesPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+
+// --- the stored table
+
+using TNetInfoMedicale_Base = TNetXiTavType<TypeInfoMedicale, TypeNetInfoMedicale>;
+class TNetInfoMedicale : public TNetInfoMedicale_Base {
+  KVO_CLASS(TNetInfoMedicale, TNetInfoMedicale_Base)
+
+ public:
+  using TNetInfoMedicale_Base::TNetInfoMedicale_Base;
+  IPtr<IErreur> DeserialiserArticle(const TypeNetInfoMedicale& ANet, TypeInfoMedicale& AArticle,
+                                    TypeNetCommande) override {
+    return TypeNetInfoMedicale::Deserialiser(ANet, AArticle);
+  }
+  IPtr<IErreur> SerialiserArticle(const TypeInfoMedicale& AArticle, TypeNetInfoMedicale& ANet, TypeNetCommande,
+                                  uint32_t) override {
+    TypeNetInfoMedicale::Serialiser(AArticle, ANet);
+    return nullptr;
+  }
+
+ protected:
+  ~TNetInfoMedicale() override = default;
+};
+KVO_NET_XI_TAV_BRUT(TNetInfoMedicaleQRNAvant11_0_0, TypeInfoMedicale, TypeNetInfoMedicaleQRNAvant11_0_0)
+KVO_NET_XI_TAV_BRUT(TNetInfoMedicaleQRNAvant12_0_0, TypeInfoMedicale, TypeNetInfoMedicaleQRNAvant12_0_0)
+
+// Reads older files with the first row that holds; registers "INFOMEDICALE" (old file ".IFM").
+struct TInstanciateurInfoMedicale {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesInitiauxTavrin {
+  KVO_CLASS(TGestionnaireArticlesInitiauxInfoMedicale, TGestionnaireArticlesInitiauxTavrin)
+
+ public:
+  using TGestionnaireArticlesInitiauxTavrin::TGestionnaireArticlesInitiauxTavrin;
+  void GererArticlesPreExistants(bool AChercherSeulement) override { GererInfosMedicalesPreExistantes(BaseXiTav(), AChercherSeulement); }
+
+ protected:
+  ~TGestionnaireArticlesInitiauxInfoMedicale() override = default;
+};
 
 }  // namespace kvo

@@ -29,4 +29,21 @@ IPtr<IErreur> TypeNetLV1QRNAvant11_0_0::Deserialiser(const QByteArray& ANet, Typ
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursLV1[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0, 0}, &CreerNetXi<TNetLV1QRNAvant11_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurLV1::Lecteurs() { return cLecteursLV1; }
+
+TNetXi* TInstanciateurLV1::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursLV1, &CreerNetXi<TNetLV1>, ANetBase),
+                                    &TXiLV1::StaticClass(), QStringLiteral("LV1"), QStringLiteral(".LV1"));
+  return net;
+}
+
 }  // namespace kvo

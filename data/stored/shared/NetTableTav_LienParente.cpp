@@ -32,4 +32,22 @@ IPtr<IErreur> TypeNetLienParenteKVOAvant1500::Deserialiser(const QByteArray& ANe
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursLienParente[] = {
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetLienParenteKVOAvant1500>},
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0, 0}, &CreerNetXi<TNetLienParenteQRNAvant11_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurLienParente::Lecteurs() { return cLecteursLienParente; }
+
+TNetXi* TInstanciateurLienParente::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursLienParente, &CreerNetXi<TNetLienParente>, ANetBase),
+                                    &TXiLienParente::StaticClass(), QStringLiteral("LIENPARENTE"), QStringLiteral(".LPA"));
+  return net;
+}
+
 }  // namespace kvo

@@ -89,4 +89,25 @@ void GererMetaMatieresPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement
   }
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursMetaMatiere[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0, 0}, &CreerNetXi<TNetMetaMatiereQRNAvant11_0_0>},
+    {TypeProduitVarnholt::PVH_QUIRANE, {12, 0, 0, 0}, &CreerNetXi<TNetMetaMatiereQRNAvant12_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurMetaMatiere::Lecteurs() { return cLecteursMetaMatiere; }
+
+TNetXi* TInstanciateurMetaMatiere::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursMetaMatiere, &CreerNetXi<TNetMetaMatiere>, ANetBase),
+                                    &TXiMetaMatiere::StaticClass(), QStringLiteral("METAMATIERE"), QStringLiteral(".MTM"));
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxMetaMatiere>(ANetBase->BaseXi())));
+  return net;
+}
+
 }  // namespace kvo

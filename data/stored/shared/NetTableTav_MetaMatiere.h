@@ -5,10 +5,13 @@
 // its conversions to and from the in-memory article; the raw bytes are never
 // laid onto a record.
 #include <QByteArray>
+#include <span>
 #include <QString>
 
 #include "core/objects/Resultat.h"
 #include "core/persistence/NetDonnee.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 #include "data/shared/TableTav_MetaMatiere.h"
 
 namespace kvo {
@@ -49,5 +52,29 @@ TypeOrigineCreationMetaMatiere OrigineCreationMetaMatiereAvantTavrin(bool ASuppr
 // label, else (unless AChercherSeulement) created through the service; one
 // adopted or created takes its origin by a direct write. Nothing is raised.
 void GererMetaMatieresPreExistantes(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetMetaMatiere, TypeMetaMatiere, TypeNetMetaMatiere)
+KVO_NET_XI_TAV_BRUT(TNetMetaMatiereQRNAvant11_0_0, TypeMetaMatiere, TypeNetMetaMatiereQRNAvant11_0_0)
+KVO_NET_XI_TAV_BRUT(TNetMetaMatiereQRNAvant12_0_0, TypeMetaMatiere, TypeNetMetaMatiereQRNAvant12_0_0)
+
+// Reads older files with the first row that holds; registers "METAMATIERE" (old file ".MTM").
+struct TInstanciateurMetaMatiere {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesInitiauxTavrin {
+  KVO_CLASS(TGestionnaireArticlesInitiauxMetaMatiere, TGestionnaireArticlesInitiauxTavrin)
+
+ public:
+  using TGestionnaireArticlesInitiauxTavrin::TGestionnaireArticlesInitiauxTavrin;
+  void GererArticlesPreExistants(bool AChercherSeulement) override { GererMetaMatieresPreExistantes(BaseXiTav(), AChercherSeulement); }
+
+ protected:
+  ~TGestionnaireArticlesInitiauxMetaMatiere() override = default;
+};
 
 }  // namespace kvo

@@ -32,4 +32,21 @@ IPtr<IErreur> TypeNetModaliteGEPKVOAvant1500::Deserialiser(const QByteArray& ANe
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursModaliteVUV[] = {
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetModaliteGEPKVOAvant1500>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurModaliteVUV::Lecteurs() { return cLecteursModaliteVUV; }
+
+TNetXi* TInstanciateurModaliteVUV::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursModaliteVUV, &CreerNetXi<TNetModaliteVUV>, ANetBase),
+                                    &TXiModaliteVUV::StaticClass(), QStringLiteral("MODALITEGEP"));
+  return net;
+}
+
 }  // namespace kvo

@@ -32,4 +32,23 @@ IPtr<IErreur> TypeNetMotifDeSortieQRNAvant11_0_0::Deserialiser(const QByteArray&
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursMotifDeSortie[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetMotifDeSortieQRNAvant11_0_0>},
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetMotifSortieKVOAvant1500>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurMotifDeSortie::Lecteurs() { return cLecteursMotifDeSortie; }
+
+TNetXi* TInstanciateurMotifDeSortie::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursMotifDeSortie, &CreerNetXi<TNetMotifDeSortie>, ANetBase),
+                                    &TXiMotifDeSortie::StaticClass(), QStringLiteral("MOTIFDESORTIE"), QStringLiteral(".MSE"));
+  if (net) net->SetVersionCreation(10, 0, 0, 0);
+  return net;
+}
+
 }  // namespace kvo

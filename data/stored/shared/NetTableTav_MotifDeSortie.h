@@ -4,9 +4,12 @@
 // and of this product's files before 14.0.99.0 (whose last code, named
 // CodeVUV there, is the SCONET code).
 #include <QByteArray>
+#include <span>
 
 #include "core/objects/Resultat.h"
 #include "core/persistence/NetDonnee.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 #include "data/shared/TableTav_MotifDeSortie.h"
 
 namespace kvo {
@@ -27,5 +30,18 @@ struct TypeNetMotifDeSortieQRNAvant11_0_0 {
 };
 // The same layout, its code at offset 56 being the older CodeVUV.
 using TypeNetMotifSortieKVOAvant1500 = TypeNetMotifDeSortieQRNAvant11_0_0;
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetMotifDeSortie, TypeMotifDeSortie, TypeNetMotifDeSortie)
+KVO_NET_XI_TAV_BRUT(TNetMotifDeSortieQRNAvant11_0_0, TypeMotifDeSortie, TypeNetMotifDeSortieQRNAvant11_0_0)
+KVO_NET_XI_TAV_BRUT(TNetMotifSortieKVOAvant1500, TypeMotifDeSortie, TypeNetMotifSortieKVOAvant1500)
+
+// Reads older files with the first row that holds; registers "MOTIFDESORTIE" (old file ".MSE").
+struct TInstanciateurMotifDeSortie {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
 
 }  // namespace kvo

@@ -35,4 +35,21 @@ IPtr<IErreur> TypeNetOptionQRNAvant11_0_0::Deserialiser(const QByteArray& ANet, 
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursOption[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetOptionQRNAvant11_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurOption::Lecteurs() { return cLecteursOption; }
+
+TNetXi* TInstanciateurOption::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursOption, &CreerNetXi<TNetOption>, ANetBase),
+                                    &TXiOption::StaticClass(), QStringLiteral("OPTION"), QStringLiteral(".OPT"));
+  return net;
+}
+
 }  // namespace kvo

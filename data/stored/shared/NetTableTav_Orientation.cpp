@@ -33,4 +33,21 @@ IPtr<IErreur> TypeNetOrientationQRNAvant11_0_0::Deserialiser(const QByteArray& A
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursOrientation[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetOrientationQRNAvant11_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurOrientation::Lecteurs() { return cLecteursOrientation; }
+
+TNetXi* TInstanciateurOrientation::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursOrientation, &CreerNetXi<TNetOrientation>, ANetBase),
+                                    &TXiOrientation::StaticClass(), QStringLiteral("ORIENTATION"), QStringLiteral(".ORI"));
+  return net;
+}
+
 }  // namespace kvo

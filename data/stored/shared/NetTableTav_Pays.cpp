@@ -31,4 +31,22 @@ IPtr<IErreur> TypeNetPaysKVOAvant1500::Deserialiser(const QByteArray& ANet, Type
   return l.Erreur();
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursPays[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetPaysQRNAvant11_0_0>},
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetPaysKVOAvant1500>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurPays::Lecteurs() { return cLecteursPays; }
+
+TNetXi* TInstanciateurPays::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursPays, &CreerNetXi<TNetPays>, ANetBase),
+                                    &TXiPays::StaticClass(), QStringLiteral("PAYS"), QStringLiteral(".PAY"));
+  return net;
+}
+
 }  // namespace kvo

@@ -3,9 +3,12 @@
 // 72-byte record of grade-book files before 11.0.0 and of this product's
 // files before 14.0.99.0, with 8-bit texts.
 #include <QByteArray>
+#include <span>
 
 #include "core/objects/Resultat.h"
 #include "core/persistence/NetDonnee.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 #include "data/shared/TableTav_Pays.h"
 
 namespace kvo {
@@ -32,6 +35,19 @@ struct TypeNetPaysQRNAvant11_0_0 : TypeNetPaysKVOAvant1500 {
     if (ACommande == TypeNetCommande::S) return nullptr;
     return TypeNetPaysKVOAvant1500::Deserialiser(ANet, AArticle, ACommande);
   }
+};
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetPays, TypePays, TypeNetPays)
+KVO_NET_XI_TAV_BRUT(TNetPaysQRNAvant11_0_0, TypePays, TypeNetPaysQRNAvant11_0_0)
+KVO_NET_XI_TAV_BRUT(TNetPaysKVOAvant1500, TypePays, TypeNetPaysKVOAvant1500)
+
+// Reads older files with the first row that holds; registers "PAYS" (old file ".PAY").
+struct TInstanciateurPays {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
 };
 
 }  // namespace kvo

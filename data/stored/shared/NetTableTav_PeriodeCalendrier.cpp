@@ -136,4 +136,25 @@ uint32_t GererPeriodeAnneeComplete(TBaseXiTav* ABaseXi, bool AChercherSeulement)
   return numero;
 }
 
+
+// --- the stored table
+
+namespace {
+const TypeLecteurNetXi cLecteursPeriodeCalendrier[] = {
+    {TypeProduitVarnholt::PVH_KVO, {14, 0, 99, 0}, &CreerNetXi<TNetPeriodeCalendrierKVOAvant1500>},
+    {TypeProduitVarnholt::PVH_KVO, {16, 0, 0, 0}, &CreerNetXi<TNetPeriodeCalendrierKVOAvant1600>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurPeriodeCalendrier::Lecteurs() { return cLecteursPeriodeCalendrier; }
+
+TNetXi* TInstanciateurPeriodeCalendrier::Instancier(TNetBase* ANetBase) {
+  TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(cLecteursPeriodeCalendrier, &CreerNetXi<TNetPeriodeCalendrier>, ANetBase),
+                                    &TXiPeriodeCalendrier::StaticClass(), QStringLiteral("PERIODECALENDRIER"));
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxPeriodeCalendrier>(ANetBase->BaseXi())));
+  return net;
+}
+
 }  // namespace kvo

@@ -4,10 +4,13 @@
 // bytes, no origin) and before 14.0.99.0 (76 bytes, 8-bit texts, a 7-byte
 // set of weeks). An older period's origin comes from its root label.
 #include <QByteArray>
+#include <span>
 #include <QString>
 
 #include "core/objects/Resultat.h"
 #include "core/persistence/NetDonnee.h"
+#include "data/objects/BaseXiTav.h"
+#include "data/stored/shared/NetXiTavBrut.h"
 #include "data/shared/TableTav_PeriodeCalendrier.h"
 
 namespace kvo {
@@ -53,5 +56,29 @@ TypeOrigineCreationPeriodeCalendrier OrigineCreationPeriodeCalendrierAvantTavrin
 // and no calendar. Its number, 0 when none, is recorded as the table's
 // whole-year period, also when only searching. Nothing is raised.
 uint32_t GererPeriodeAnneeComplete(TBaseXiTav* ABaseXi, bool AChercherSeulement);
+
+
+// --- the stored table
+
+KVO_NET_XI_TAV_BRUT(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
+KVO_NET_XI_TAV_BRUT(TNetPeriodeCalendrierKVOAvant1500, TypePeriodeCalendrier, TypeNetPeriodeCalendrierKVOAvant1500)
+KVO_NET_XI_TAV_BRUT(TNetPeriodeCalendrierKVOAvant1600, TypePeriodeCalendrier, TypeNetPeriodeCalendrierKVOAvant1600)
+
+// Reads older files with the first row that holds; registers "PERIODECALENDRIER".
+struct TInstanciateurPeriodeCalendrier {
+  static std::span<const TypeLecteurNetXi> Lecteurs();
+  static TNetXi* Instancier(TNetBase* ANetBase);
+};
+
+class TGestionnaireArticlesInitiauxPeriodeCalendrier : public TGestionnaireArticlesInitiauxTavrin {
+  KVO_CLASS(TGestionnaireArticlesInitiauxPeriodeCalendrier, TGestionnaireArticlesInitiauxTavrin)
+
+ public:
+  using TGestionnaireArticlesInitiauxTavrin::TGestionnaireArticlesInitiauxTavrin;
+  void GererArticlesPreExistants(bool AChercherSeulement) override { GererPeriodeAnneeComplete(BaseXiTav(), AChercherSeulement); }
+
+ protected:
+  ~TGestionnaireArticlesInitiauxPeriodeCalendrier() override = default;
+};
 
 }  // namespace kvo

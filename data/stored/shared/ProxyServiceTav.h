@@ -1,11 +1,11 @@
 #pragma once
-// The accessor of a shared table's service: the service registered under
-// I's GUID in the base's proxy list, cast to I.
+// The accessors of the shared tables' services that give the interface in
+// an out argument, over the family's ProxyServiceTav.
 //
 //   IPtr<IServiceVille> s;
 //   ProxyServiceVille(baseXi->ListeProxies(), s);   // Exception "Service non recensé {...}" when absent
 #include "app/services/ServiceInvocable.h"
-#include "core/persistence/ProxiesServicesInvocables.h"
+#include "data/stored/shared/NetXiTav.h"
 
 namespace kvo {
 
@@ -14,13 +14,7 @@ namespace kvo {
 template <class I>
 void ProxyServiceTav(TListeProxiesServicesInvocables* AListeProxies, IPtr<I>& AService) {
   AService = nullptr;
-  IPtr<IInterface> s;
-  if (!AListeProxies) {
-    Owned<TListeProxiesServicesInvocables> vide(Create<TListeProxiesServicesInvocables>());
-    vide->GetService(I::IID, s);  // raises the list's own text
-  }
-  AListeProxies->GetService(I::IID, s);
-  AService = As<I>(s);
+  AService = ProxyServiceTav<I>(AListeProxies);
 }
 
 }  // namespace kvo

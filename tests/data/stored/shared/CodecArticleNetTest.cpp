@@ -65,9 +65,9 @@ TEST(CodecArticleNet, UneLongueurAuDelaDeSonEmplacementEstCoupee) {
     QString Message;
   };
   const Cas cas[] = {
-      {ansi(3, "ABC", 255) + QByteArray("XYZ"), false, 3, "ABC", "PAYS : Code de longueur 255 au-delà de 3"},
-      {large(2, "ab", 0xFFFF) + QByteArray("XY"), true, 2, "ab", "PAYS : Code de longueur 65535 au-delà de 2"},
-      {large(2, "ab", 3) + QByteArray("XY"), true, 2, "ab", "PAYS : Code de longueur 3 au-delà de 2"},
+      {ansi(3, "ABC", 255) + QByteArray("XYZ"), false, 3, "ABC", "Champ Code : longueur 255 au-delà de 3 caractères, tronquée"},
+      {large(2, "ab", 0xFFFF) + QByteArray("XY"), true, 2, "ab", "Champ Code : longueur 65535 au-delà de 2 caractères, tronquée"},
+      {large(2, "ab", 3) + QByteArray("XY"), true, 2, "ab", "Champ Code : longueur 3 au-delà de 2 caractères, tronquée"},
   };
   for (const Cas& c : cas) {
     const int taille = c.Large ? 2 + 2 * c.Capacite : 1 + c.Capacite;
@@ -88,8 +88,8 @@ TEST(CodecArticleNet, UnOrdinalHorsDeLEnumerationDevientLaPremiereValeur) {
   EXPECT_EQ(l.Enumeration<TypeOrigineCreationGrade>(2, "OrigineCreation"), TypeOrigineCreationGrade::OCG_Utilisateur);
   ASSERT_TRUE(l.Erreur());
   EXPECT_EQ(TexteDuResultat(l.Erreur().get()),
-            "GRADE : OrigineCreation = 4 hors de l'énumération, lu OCG_Utilisateur\r\n"
-            "GRADE : OrigineCreation = 200 hors de l'énumération, lu OCG_Utilisateur");
+            "Champ OrigineCreation : valeur 4 hors de l'énumération, remplacée par 0\r\n"
+            "Champ OrigineCreation : valeur 200 hors de l'énumération, remplacée par 0");
 }
 
 // A 7-byte set of weeks gives the domain of the same weeks; the set's bits

@@ -62,8 +62,8 @@ TEST(NetTableTav_InfoMedicale, LesOrdinauxNeGardentQueLeurOctetBasEtSontVerifies
   EXPECT_EQ(a.TypeInfo, IFM_Vaccination);
   ASSERT_TRUE(e);
   EXPECT_EQ(TexteDuResultat(e.get()),
-            "INFOMEDICALE : OrigineCreation = 24 hors de l'énumération, lu OCIFM_Utilisateur\r\n"
-            "INFOMEDICALE : TypeInfo = 3 hors de l'énumération, lu IFM_Vaccination");
+            "Champ OrigineCreation : valeur 24 hors de l'énumération, remplacée par 0\r\n"
+            "Champ TypeInfo : valeur 3 hors de l'énumération, remplacée par 0");
 }
 
 TEST(NetTableTav_InfoMedicale, UnArticleCoupeArreteLaLecture) {

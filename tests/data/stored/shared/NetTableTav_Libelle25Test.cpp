@@ -47,7 +47,7 @@ TEST(NetTableTav_Libelle25, LaFormeCouranteFaitAllerEtRetour) {
   EXPECT_EQ(k.OrigineCreation, TypeOrigineCreationGenreEtablissement::OCGE_Utilisateur);
   ASSERT_TRUE(e);
   EXPECT_EQ(TexteDuResultat(e.get()),
-            "GENREETABLISSEMENT : OrigineCreation = 9 hors de l'énumération, lu OCGE_Utilisateur");
+            "Champ OrigineCreation : valeur 9 hors de l'énumération, remplacée par 0");
 }
 
 TEST(NetTableTav_Libelle25, LesLibellesReconnusParTableSontCeuxAttendus) {
