@@ -354,6 +354,14 @@ void TNetXiProvisoire::DeserialiserArticle_(const QByteArray& ANetArticle, void*
 
 // --- TNetBaseTav
 
+TNetBaseTav::TNetBaseTav(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TClass,
+                         IPtr<IPersonnalisationNetBase> APersonnalisationNetBase,
+                         TMulticastEventsManager* AGestionnaireEvenementsExterne,
+                         TCreateControleBase ANetControleBaseClass, TSessionDeTravailClass ASessionDeTravailClass)
+    : TNetBaseMonoFichier(AIBase, ABaseXi, AEtatsBase, &TBinaryFormatter::StaticClass(),
+                          std::move(APersonnalisationNetBase), AGestionnaireEvenementsExterne, ANetControleBaseClass,
+                          ASessionDeTravailClass) {}
+
 void TNetBaseTav::AffecterBaseXi(TBaseXi* ABaseXi) {
   auto* tav = dynamic_cast<TBaseXiTav*>(ABaseXi);
   if (ABaseXi && !tav) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
@@ -371,7 +379,8 @@ TNetParametresBase* TNetBaseTav::AjouterNetParametres(TParametresBase* AParametr
 void TNetBaseTav::DeclarerNetDonnees() {
   FNetDonneesParLigne.fill(nullptr);
   inherited::DeclarerNetDonnees();
-  FNetDonneeParametresBaseTav = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonnee(NomNetDonneeParametresBase()));
+  FNetDonneeParametresBaseTav =
+      dynamic_cast<TNetDonneeParametresBaseTavrin*>(GetNetDonnee(NomNetDonneeParametresBase()));
   FNetDonneesParLigne[1] = FNetDonneeParametresBaseTav;
   TBaseXiTav* b = FBaseXiTav;
   if (FNetDonneeParametresBaseTav && b) {
@@ -408,8 +417,8 @@ void TNetBaseKVO::AffecterBaseXi(TBaseXi* ABaseXi) {
 
 void TNetBaseKVO::DeclarerParametresBase() {
   inherited::DeclarerParametresBase();
-  auto* unite = Create<TNetDonneeParametresBase>(this);
-  DeclarerNetDonneeParametresBase(unite);
+  FNetDonneeParametresBaseKVO = Create<TNetDonneeParametresBaseKVO>(this);
+  DeclarerNetDonneeParametresBase(FNetDonneeParametresBaseKVO);
 }
 
 void TNetBaseKVO::DeclarerNetDonnees() {

@@ -24,6 +24,7 @@
 #include "core/persistence/NetParametresBase.h"
 #include "core/persistence/NetXi.h"
 #include "data/objects/BaseXiKVO.h"
+#include "data/stored/NetParametresBaseKVO.h"
 
 namespace kvo {
 
@@ -97,7 +98,12 @@ class TNetBaseTav : public TNetBaseMonoFichier {
   KVO_CLASS_NET_BASE(TNetBaseTav, TNetBaseMonoFichier)
 
  public:
-  using TNetBaseMonoFichier::TNetBaseMonoFichier;
+  // The single-file base whose formatter is always the binary one, whatever
+  // AFormatterClass says.
+  TNetBaseTav(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtatsBase, TClass AFormatterClass,
+              IPtr<IPersonnalisationNetBase> APersonnalisationNetBase,
+              TMulticastEventsManager* AGestionnaireEvenementsExterne, TCreateControleBase ANetControleBaseClass,
+              TSessionDeTravailClass ASessionDeTravailClass);
 
   // EInvalidCast for a database object that is not a shared one (nil drops it).
   void AffecterBaseXi(TBaseXi* ABaseXi) override;
@@ -109,7 +115,8 @@ class TNetBaseTav : public TNetBaseMonoFichier {
   virtual QString SuffixeEffectif(const QString& ASuffixe) { return GetSuffixe(); }
 
   TBaseXiTav* BaseXiTav() const { return FBaseXiTav; }
-  TNetDonneeParametresBase* NetDonneeParametresBaseTav() const { return FNetDonneeParametresBaseTav; }
+  // The "PARAMBASE" unit, which a derived class creates (nil otherwise).
+  TNetDonneeParametresBaseTavrin* NetDonneeParametresBaseTav() const { return FNetDonneeParametresBaseTav; }
   // The unit a row of the file order registered; nil when it registered nothing.
   TCustomNetDonnee* NetDonneeDeLigne(int32_t ALigne) const {
     return ALigne >= 0 && ALigne <= cNombreLignesOrdreFichier ? FNetDonneesParLigne[size_t(ALigne)] : nullptr;
@@ -141,7 +148,7 @@ class TNetBaseTav : public TNetBaseMonoFichier {
 
  private:
   TBaseXiTav* FBaseXiTav = nullptr;                                // not owned
-  TNetDonneeParametresBase* FNetDonneeParametresBaseTav = nullptr;   // the file owns it
+  TNetDonneeParametresBaseTavrin* FNetDonneeParametresBaseTav = nullptr;   // the file owns it
 };
 
 // The application's stored base derives from it and gives the two abstract
@@ -166,6 +173,7 @@ class TNetBaseKVO : public TNetBaseTav {
   virtual void FaireApresLireParametres() = 0;
 
   TBaseXiKVO* BaseXiKVO() const { return FBaseXiKVO; }
+  TNetDonneeParametresBaseKVO* NetDonneeParametresBaseKVO() const { return FNetDonneeParametresBaseKVO; }
 
   TNetParametresBase* FNetParametresSite = nullptr;
   TNetParametresBase* FNetParametresTachesAuto = nullptr;
@@ -184,6 +192,7 @@ class TNetBaseKVO : public TNetBaseTav {
 
  private:
   TBaseXiKVO* FBaseXiKVO = nullptr;   // not owned
+  TNetDonneeParametresBaseKVO* FNetDonneeParametresBaseKVO = nullptr;   // the file owns it
 };
 
 // The stored base of a number in the list of open bases, when it is a

@@ -40,6 +40,16 @@ void JournaliserCommandeIgnoree(int32_t AIdentifiantMethode, const QString& ACle
                        QStringLiteral("Commande de paramètres ignorée"));
 }
 
+// The grid's week walks need an open day and a first weekday from 1 to 7; a
+// grid without them (not set up yet, or read so from a file) leaves week 1
+// starting on the first day itself rather than stopping the block.
+bool GrilleUtilisable(const TParametresGrille* AGrille) {
+  if (!AGrille || AGrille->FPremierJourSemaine < 1 || AGrille->FPremierJourSemaine > 7) return false;
+  for (bool ouvert : AGrille->FJoursOuvres)
+    if (ouvert) return true;
+  return false;
+}
+
 int32_t Annee(TDateTime ADate) {
   int a, m, j;
   DecodeDate(ADate, a, m, j);
@@ -82,7 +92,7 @@ void TParametresAnnee::DatesAnneeScolaireParDefaut(TDateTime& APremiereDate, TDa
     }
   }
   // The first day falls on the grid's first weekday.
-  if (FParametresGrille && FParametresGrille->FPremierJourSemaine >= 1 && FParametresGrille->FPremierJourSemaine <= 7) {
+  if (GrilleUtilisable(FParametresGrille)) {
     const int32_t decalage = ((int32_t(FParametresGrille->FPremierJourSemaine) - DayOfWeek(APremiereDate)) % 7 + 7) % 7;
     APremiereDate += decalage;
     ADerniereDate += decalage;
@@ -90,7 +100,7 @@ void TParametresAnnee::DatesAnneeScolaireParDefaut(TDateTime& APremiereDate, TDa
 }
 
 void TParametresAnnee::CalculerSemainesAnneeScolaire() {
-  if (FParametresGrille) {
+  if (GrilleUtilisable(FParametresGrille)) {
     FDateDebutPremiereSemaine = FParametresGrille->DateDebutSemaineDeLaDate(FPremiereDate);
     FDateFinDerniereSemaine = FParametresGrille->DateFinSemaineDeLaDate(FDerniereDate);
   } else {

@@ -102,8 +102,9 @@ class TParametresAnnee : public TParametresBase {
   KVO_CLASS(TParametresAnnee, TParametresBase)
 
  public:
-  // AParamGrille (not owned) numbers the weeks; without one, week 1 starts
-  // on the first day itself. The values stay zero until Initialiser.
+  // AParamGrille (not owned) numbers the weeks; without one, or while it has
+  // no open day, week 1 starts on the first day itself. The values stay zero
+  // until Initialiser.
   explicit TParametresAnnee(TParametresGrille* AParamGrille);
 
   // --- starting values: assigned directly, no rollback copy, no command

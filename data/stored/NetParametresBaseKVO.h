@@ -10,6 +10,19 @@
 
 namespace kvo {
 
+// The "PARAMBASE" unit of a timetable base, created with the version 16.0.0.0.
+class TNetDonneeParametresBaseKVO : public TNetDonneeParametresBaseTavrin {
+  KVO_CLASS_SERIALISABLE(TNetDonneeParametresBaseKVO, TNetDonneeParametresBaseTavrin)
+
+ public:
+  explicit TNetDonneeParametresBaseKVO(TNetBase* ANetBase) : TNetDonneeParametresBaseTavrin(ANetBase) {
+    SetVersionCreation(16, 0, 0, 0);
+  }
+
+ protected:
+  ~TNetDonneeParametresBaseKVO() override = default;
+};
+
 class TNetParametresBaseKVO : public TNetParametresBaseTavrin {
   KVO_CLASS(TNetParametresBaseKVO, TNetParametresBaseTavrin)
 

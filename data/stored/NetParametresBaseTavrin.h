@@ -8,6 +8,19 @@
 
 namespace kvo {
 
+// The "PARAMBASE" unit of the shared data: it holds the stored blocks by
+// code for the replay and rollback of their commands, and has no data of its
+// own in the file (the blocks are written in the parameter section).
+class TNetDonneeParametresBaseTavrin : public TNetDonneeParametresBase {
+  KVO_CLASS_SERIALISABLE(TNetDonneeParametresBaseTavrin, TNetDonneeParametresBase)
+
+ public:
+  explicit TNetDonneeParametresBaseTavrin(TNetBase* ANetBase) : TNetDonneeParametresBase(ANetBase) {}
+
+ protected:
+  ~TNetDonneeParametresBaseTavrin() override = default;
+};
+
 class TNetParametresBaseTavrin : public TNetParametresBase {
   KVO_CLASS(TNetParametresBaseTavrin, TNetParametresBase)
 

@@ -8,6 +8,7 @@
 #include "core/objects/BinaryFormatter.h"
 #include "core/rtl/Stream.h"
 #include "data/objects/NetBaseKVO.h"
+#include "data/stored/NetParametresAnnee.h"
 #include "data/stored/NetParametresGrille.h"
 #include "data/stored/NetParametresLibelle.h"
 #include "data/stored/NetParametresSite.h"
@@ -108,6 +109,24 @@ TEST(NetBaseKVO, ANewBaseDeclaresTheSettingsUnitThenEveryTableInFileOrder) {
   for (const char* code : OrdreSectionParametres())
     EXPECT_NE(nullptr, b.FBase->NetDonneeParametresBaseTav()->Dictionnaire()->GetParametre(QString::fromLatin1(code)));
   EXPECT_EQ(b.FBaseXi->FParametresCalculateur, b.FBase->FNetParametresCalculateur->ParametresBase());
+  EXPECT_NE(nullptr, dynamic_cast<TNetParametresAnnee*>(b.FBase->FNetParametresAnnee));
+
+  // the settings unit of a timetable base, created with 16.0.0.0
+  TNetDonneeParametresBaseKVO* unite = b.FBase->NetDonneeParametresBaseKVO();
+  ASSERT_NE(nullptr, unite);
+  EXPECT_EQ(static_cast<TNetDonneeParametresBaseTavrin*>(unite), b.FBase->NetDonneeParametresBaseTav());
+  EXPECT_EQ(unite, b.FBase->NetFichier(0)->GetNetDonnee(0));
+  EXPECT_TRUE(TypeVersion::EgaleA(unite->VersionCreation(), V(16, 0, 0, 0), 4));
+}
+
+TEST(NetBaseKVO, TheFormatterIsAlwaysTheBinaryOne) {
+  TBaseKVOStockee b;
+  EXPECT_EQ(&TBinaryFormatter::StaticClass(), b.FBase->FormatterClass());
+  Owned<TBaseXiKVO> baseXi(Create<TBaseXiKVO>(0u));
+  TNetBaseKVOTest* autre = Create<TNetBaseKVOTest>(0u, baseXi.get(), TypeEtatsBase{}, &TObject::StaticClass(), nullptr,
+                                                   nullptr, &TNetControleBaseTest::CreateControleBase, nullptr);
+  EXPECT_EQ(&TBinaryFormatter::StaticClass(), autre->FormatterClass());
+  autre->Free();
 }
 
 TEST(NetBaseKVO, OlderFilesAddTheirRowsInPlaceAndConvert) {

@@ -273,6 +273,18 @@ TEST(ParametresAnnee, FirstAndLastDayNumberTheWeeks) {
   EXPECT_TRUE(c->Parametres()->GetBoolean(QStringLiteral("PF")));
 }
 
+TEST(ParametresAnnee, AGridWithoutOpenDayOrFirstWeekdayNumbersFromTheFirstDay) {
+  Owned<TParametresGrille> vierge(Create<TParametresGrille>());
+  Owned<TParametresGrille> fermee(Grille(0));
+  for (TParametresGrille* g : {vierge.get(), fermee.get(), static_cast<TParametresGrille*>(nullptr)}) {
+    Owned<TParametresAnnee> a(Create<TParametresAnnee>(g));
+    EXPECT_NO_THROW(a->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 2), EncodeDate(2027, 7, 3), false));
+    EXPECT_EQ(a->FDateDebutPremiereSemaine, EncodeDate(2026, 9, 2));
+    EXPECT_EQ(a->FDateFinDerniereSemaine, EncodeDate(2027, 7, 3));
+    EXPECT_EQ(a->FDomaineAnneeScolaire, TypeDomaine().InclureIntervalle(1, 44));
+  }
+}
+
 TEST(ParametresAnnee, WeekQueries) {
   TAnneeStockee s(false);
   TParametresAnnee* a = s.A();
