@@ -116,7 +116,7 @@ const TBaseXiKVO::TLigneTableKVO cTables[] = {
 
 const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
     {"FRequetesPlaces", "b.FJourFerie, b.FParametresGrille, b.FParametresAnnee", [](T& b) -> TRequetesXi* {
-       return b.FRequetesPlaces = Create<provisoire::TRequetesPlaces>(provisoire::TypeObjetsDonnes{b.FJourFerie, b.FParametresGrille, b.FParametresAnnee});
+       return b.FRequetesPlaces = Create<TRequetesPlaces>(b.FJourFerie, b.FParametresGrille, b.FParametresAnnee);
      }},
     {"FRequetesRessource", "b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FAbsenceRessource, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FPartition, b.InfoParGenre()", [](T& b) -> TRequetesXi* {
        return b.FRequetesRessource = Create<TRequetesRessource>(b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FAbsenceRessource, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FPartition, b.InfoParGenre());
@@ -128,10 +128,10 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesAlternance = Create<TRequetesAlternance>(b.FAlternance, b.FCalendrier, b.FCours, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationCoursRessource);
      }},
     {"FRequetesDomaines", "b.FCalendrier, b.FPeriodeCalendrier, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FParametresAnnee", [](T& b) -> TRequetesXi* {
-       return b.FRequetesDomaines = Create<provisoire::TRequetesDomaines>(provisoire::TypeObjetsDonnes{b.FCalendrier, b.FPeriodeCalendrier, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FParametresAnnee});
+       return b.FRequetesDomaines = Create<TRequetesDomaines>(b.FCalendrier, b.FPeriodeCalendrier, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FParametresAnnee);
      }},
     {"FRequetesCours", "b.FAlternance, b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FParametresGrille, b.FParametresAnnee, b.FRequetesAlternance, b.FRequetesDomaines, b.FRequetesPlaces, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesCours = Create<provisoire::TRequetesCours>(provisoire::TypeObjetsDonnes{b.FAlternance, b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FParametresGrille, b.FParametresAnnee, b.FRequetesAlternance, b.FRequetesDomaines, b.FRequetesPlaces, b.FRequetesRessource});
+       return b.FRequetesCours = Create<TRequetesCours>(b.FAlternance, b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FParametresGrille, b.FParametresAnnee, b.FRequetesAlternance, b.FRequetesDomaines, b.FRequetesPlaces, b.FRequetesRessource);
      }},
     {"FRequetesSessionsConseil", "b.FSessionConseil, b.FConseilDeClasse, b.FCours, b.FCoursGenantSession, b.FRelationCoursRessource, b.FParametresGrille, b.FParametresAnnee, b.FRequetesPlaces, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesSessionsConseil = Create<provisoire::TRequetesSessionsConseil>(provisoire::TypeObjetsDonnes{b.FSessionConseil, b.FConseilDeClasse, b.FCours, b.FCoursGenantSession, b.FRelationCoursRessource, b.FParametresGrille, b.FParametresAnnee, b.FRequetesPlaces, b.FRequetesRessource});
@@ -143,10 +143,10 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesContrat = Create<provisoire::TRequetesContrat>(provisoire::TypeObjetsDonnes{b.FClasse, b.FContrat, b.FDivisionVUV, b.FGroupe, b.FRelationGroupeComposante});
      }},
     {"FRequetesDisponibilite", "b.FProfesseur, b.FClasse, b.FSalle, b.FCours, b.FDisponibilite, b.FPartieDeClasse, b.FRelationSalles, b.FParametresAnnee, b.FRequetesDomaines", [](T& b) -> TRequetesXi* {
-       return b.FRequetesDisponibilite = Create<provisoire::TRequetesDisponibilite>(provisoire::TypeObjetsDonnes{b.FProfesseur, b.FClasse, b.FSalle, b.FCours, b.FDisponibilite, b.FPartieDeClasse, b.FRelationSalles, b.FParametresAnnee, b.FRequetesDomaines});
+       return b.FRequetesDisponibilite = Create<TRequetesDisponibilite>(b.FProfesseur, b.FClasse, b.FSalle, b.FCours, b.FDisponibilite, b.FPartieDeClasse, b.FRelationSalles, b.FParametresAnnee, b.FRequetesDomaines);
      }},
     {"FRequetesAbsenceRessource", "b.FAbsenceRessource, b.FRelationAbsenceProf, b.FMotifAbsenceRessource, b.FParametresGrille, b.FParametresAnnee, b.FJourFerie, b.FRequetesPlaces", [](T& b) -> TRequetesXi* {
-       return b.FRequetesAbsenceRessource = Create<provisoire::TRequetesAbsenceRessource>(provisoire::TypeObjetsDonnes{b.FAbsenceRessource, b.FRelationAbsenceProf, b.FMotifAbsenceRessource, b.FParametresGrille, b.FParametresAnnee, b.FJourFerie, b.FRequetesPlaces});
+       return b.FRequetesAbsenceRessource = Create<TRequetesAbsenceRessource>(b.FAbsenceRessource, b.FRelationAbsenceProf, b.FMotifAbsenceRessource, b.FParametresGrille, b.FParametresAnnee, b.FJourFerie, b.FRequetesPlaces);
      }},
     {"FRequetesPrecisions", "b.FCours, b.FAlternance, b.FRelationCoursRessource, b.FRelationGroupeComposante, b.FSalle, b.FMatiere, b.FProfesseur, b.FRelationRessourceEleve, b.FPartieDeClasse, b.FParametresSite, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesPrecisions = Create<provisoire::TRequetesPrecisions>(provisoire::TypeObjetsDonnes{b.FCours, b.FAlternance, b.FRelationCoursRessource, b.FRelationGroupeComposante, b.FSalle, b.FMatiere, b.FProfesseur, b.FRelationRessourceEleve, b.FPartieDeClasse, b.FParametresSite, b.FRequetesRessource});
@@ -164,7 +164,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesSubstituts = Create<provisoire::TRequetesSubstituts>(provisoire::TypeObjetsDonnes{b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAnnulationCours, b.FRequetesRessource, b.FRequetesPlaces, b.FParametresAnnee, b.FRequetesSessionsConseil, b.FRequetesConseils});
      }},
     {"FRequetesAnnulationsCours", "b.FAnnulationCours, b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAbsenceRessource, b.FRequetesRessource, b.FRequetesPlaces, b.FRequetesAbsenceRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesAnnulationsCours = Create<provisoire::TRequetesAnnulationsCours>(provisoire::TypeObjetsDonnes{b.FAnnulationCours, b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAbsenceRessource, b.FRequetesRessource, b.FRequetesPlaces, b.FRequetesAbsenceRessource});
+       return b.FRequetesAnnulationsCours = Create<TRequetesAnnulationsCours>(b.FAnnulationCours, b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAbsenceRessource, b.FRequetesRessource, b.FRequetesPlaces, b.FRequetesAbsenceRessource);
      }},
     {"FRequetesStructuresVUV", "b.FDivisionVUV, b.FRelationGroupeDivisionVUV, b.FRelationGroupeEleveVUV, b.FEleveVUV", [](T& b) -> TRequetesXi* {
        return b.FRequetesStructuresVUV = Create<provisoire::TRequetesStructuresVUV>(provisoire::TypeObjetsDonnes{b.FDivisionVUV, b.FRelationGroupeDivisionVUV, b.FRelationGroupeEleveVUV, b.FEleveVUV});

@@ -8,6 +8,12 @@
 #include "core/containers/TypeGenreRessource.h"
 #include "data/objects/BaseXiTav.h"
 #include "data/objects/ParametresStatistiques.h"
+#include "data/objects/RequetesPlaces.h"
+#include "data/objects/RequetesDomaines.h"
+#include "data/objects/RequetesCours.h"
+#include "data/objects/RequetesDisponibilite.h"
+#include "data/objects/RequetesAbsenceRessource.h"
+#include "data/objects/RequetesAnnulationsCours.h"
 #include "data/objects/RequetesAlternance.h"
 #include "data/objects/RequetesContraintes.h"
 #include "data/objects/RequetesKVOPersonne.h"
@@ -216,23 +222,23 @@ class TBaseXiKVO : public TBaseXiTav {
   TXiRelationAbsenceProf* FRelationAbsenceProf = nullptr;
 
   // Timetable query objects (owned by the base's list).
-  provisoire::TRequetesPlaces* FRequetesPlaces = nullptr;
+  TRequetesPlaces* FRequetesPlaces = nullptr;
   TRequetesRessource* FRequetesRessource = nullptr;
   provisoire::TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
   TRequetesAlternance* FRequetesAlternance = nullptr;
-  provisoire::TRequetesDomaines* FRequetesDomaines = nullptr;
-  provisoire::TRequetesCours* FRequetesCours = nullptr;
+  TRequetesDomaines* FRequetesDomaines = nullptr;
+  TRequetesCours* FRequetesCours = nullptr;
   provisoire::TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
   provisoire::TRequetesConseils* FRequetesConseils = nullptr;
   provisoire::TRequetesContrat* FRequetesContrat = nullptr;
-  provisoire::TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
-  provisoire::TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
+  TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
+  TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
   provisoire::TRequetesPrecisions* FRequetesPrecisions = nullptr;
   provisoire::TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
   provisoire::TRequetesRencontres* FRequetesRencontres = nullptr;
   provisoire::TRequetesEleves* FRequetesEleves = nullptr;
   provisoire::TRequetesSubstituts* FRequetesSubstituts = nullptr;
-  provisoire::TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
+  TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
   provisoire::TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
   TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
   TRequetesKVOSconet* FRequetesKVOSconet = nullptr;
