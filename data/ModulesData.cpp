@@ -4,6 +4,7 @@
 #include "data/ModulesData.h"
 
 #include "data/objects/BaseXiKVO.h"
+#include "data/objects/CarteIdentiteBaseKVO.h"
 #include "data/objects/DroitDeKVO.h"
 #include "data/objects/ResultatOperationTableau.h"
 #include "data/stored/WinFormatterKVO.h"
@@ -16,6 +17,7 @@ std::span<const TModule> ModulesData() {
       {"BaseXiKVO", &InitialiserModule_BaseXiKVO, &FinaliserModule_BaseXiKVO},
       {"ResultatOperationTableau", &InitialiserModule_ResultatOperationTableau, nullptr},
       {"DroitDeKVO", &InitialiserModule_DroitDeKVO, &FinaliserModule_DroitDeKVO},
+      {"CarteIdentiteBaseKVO", &InitialiserModule_CarteIdentiteBaseKVO, &FinaliserModule_CarteIdentiteBaseKVO},
   };
   return modules;
 }

@@ -26,4 +26,9 @@ class TCarteIdentiteBaseKVO : public TCarteIdentiteKVO {
   ~TCarteIdentiteBaseKVO() override = default;
 };
 
+// Install and remove the card's computation that the stored properties block
+// calls at every write.
+void InitialiserModule_CarteIdentiteBaseKVO();
+void FinaliserModule_CarteIdentiteBaseKVO();
+
 }  // namespace kvo

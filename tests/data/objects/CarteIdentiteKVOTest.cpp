@@ -3,6 +3,7 @@
 #include "core/objects/FluxTexte.h"
 #include "core/objects/FormateurXml.h"
 #include "data/objects/BaseXiKVO.h"
+#include "data/stored/NetParametresProprietes.h"
 #include "data/objects/CarteIdentiteBaseKVO.h"
 
 using namespace kvo;
@@ -108,6 +109,18 @@ TEST(CarteIdentiteKVO, EcrireXMLCountsTheBaseLessItsBuiltInArticles) {
   EXPECT_EQ(lue->FNomBaseOriginal, QStringLiteral("Collège <Jean> & \"Marie\""));
   EXPECT_EQ(lue->FDateEcriture, EncodeDate(2026, 12, 17) + EncodeTime(16, 5, 9, 0));  // to the second
   EXPECT_EQ(Decrire(lue.get()).mid(0, 16), Decrire(carte.get()).mid(0, 16));
+}
+
+// The data library installs the card's computation at start, so the stored
+// properties block writes a card computed from the base.
+TEST(CarteIdentiteKVO, InstalledForTheStoredPropertiesBlock) {
+  const TCalculCarteIdentite installe = DefinirCalculCarteIdentite(nullptr);
+  DefinirCalculCarteIdentite(installe);
+  ASSERT_NE(installe, nullptr);
+  Owned<TBaseXiKVO> base(Create<TBaseXiKVO>(0u));
+  const QString xml = installe(base.get(), QStringLiteral("ma.base"));
+  EXPECT_TRUE(xml.contains("<CARTEIDENTITEKVO>")) << xml.toStdString();
+  EXPECT_TRUE(xml.endsWith("<NOMBASEORIGINAL>ma.base</NOMBASEORIGINAL></CARTEIDENTITEKVO>")) << xml.toStdString();
 }
 
 TEST(CarteIdentiteKVO, ChargerLaCarteIdentiteKeepsWhatItCouldRead) {

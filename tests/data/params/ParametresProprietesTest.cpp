@@ -267,7 +267,15 @@ TEST(ParametresProprietes, AutomaticClosingLocksTheWeeksAlreadyOver) {
   t->Rollback();
 }
 
+// The card held is written while no computation is installed (the data
+// library installs one at start).
+struct TSansCalculCarte {
+  TCalculCarteIdentite FAvant = DefinirCalculCarteIdentite(nullptr);
+  ~TSansCalculCarte() { DefinirCalculCarteIdentite(FAvant); }
+};
+
 TEST(NetParametresProprietes, HandWrittenBytesReadAndWrittenBack) {
+  TSansCalculCarte sansCalcul;
   TFonctionnalitesProduit produit(true, false);
   TAnnee a;
   TBaseProprietes b(false, a.FAnnee.get());
