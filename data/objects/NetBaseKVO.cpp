@@ -18,12 +18,18 @@
 #include "data/stored/NetParametresStatistiques.h"
 #include "data/stored/NetParametresTachesAuto.h"
 #include "data/stored/NetParametresVUV.h"
+#include "data/stored/shared/NetTableTav_AHE.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
 #include "data/stored/shared/NetTableTav_ActeurDossier.h"
 #include "data/stored/shared/NetTableTav_Alternance.h"
 #include "data/stored/shared/NetTableTav_AlternanceVUV.h"
+#include "data/stored/shared/NetTableTav_Authentifiant.h"
+#include "data/stored/shared/NetTableTav_AutorisationPersonnel.h"
+#include "data/stored/shared/NetTableTav_AvisOrientation.h"
 #include "data/stored/shared/NetTableTav_Calendrier.h"
 #include "data/stored/shared/NetTableTav_Civilite.h"
+#include "data/stored/shared/NetTableTav_ClasseHistorique.h"
+#include "data/stored/shared/NetTableTav_ClassePrev.h"
 #include "data/stored/shared/NetTableTav_ContraintesClasse.h"
 #include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
 #include "data/stored/shared/NetTableTav_ControleDemiPension.h"
@@ -74,15 +80,15 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {4, "FICHIEREXTERNE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFichierExterne>},
     {5, "ACTEMEDICAL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurActeMedical>},
     {6, "ACTEURDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurActeurDossier>},
-    {7, "AHE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAHE>},
+    {7, "AHE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAHE>},
     {8, "ALTERNANCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAlternance>},
     {9, "ALTERNANCEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAlternanceVUV>},
-    {10, "AUTHENTIFIANT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAuthentifiant>},
-    {11, "AVISORIENTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAvisOrientation>},
+    {10, "AUTHENTIFIANT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAuthentifiant>},
+    {11, "AVISORIENTATION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAvisOrientation>},
     {12, "CALENDRIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCalendrier>},
     {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCivilite>},
     {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNiveau>},
-    {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClassePrev>},
+    {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClassePrev>},
     {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConstanteVUV>},
     {17, "CONTRAINTESCLASSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesClasse>},
     {18, "CONTRAINTESPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesProfesseur>},
@@ -148,7 +154,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {78, "COMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCompetence>},
     {79, "PROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurVUV>},
     {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
-    {81, "CLASSEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClasseHistorique>},
+    {81, "CLASSEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClasseHistorique>},
     {82, "ELEVEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEleveHistorique>},
     {83, "PALIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPalier>},
     {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
@@ -166,7 +172,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiere>},
     {97, "RELATIONMATIEREMATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMatiereVUV>},
     {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLienParente>},
-    {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationPersonnel>},
+    {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationPersonnel>},
     {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPersonnel>},
     {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseur>},
     {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
