@@ -122,7 +122,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesRessource = Create<TRequetesRessource>(b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FAbsenceRessource, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FPartition, b.InfoParGenre());
      }},
     {"FRequetesModificationRessource", "b.FModificationRessource, b.FRelationRessourceEleve, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesModificationRessource = Create<provisoire::TRequetesModificationRessource>(provisoire::TypeObjetsDonnes{b.FModificationRessource, b.FRelationRessourceEleve, b.FRequetesRessource});
+       return b.FRequetesModificationRessource = Create<TRequetesModificationRessource>(b.FModificationRessource, b.FRelationRessourceEleve, b.FRequetesRessource);
      }},
     {"FRequetesAlternance", "b.FAlternance, b.FCalendrier, b.FCours, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationCoursRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesAlternance = Create<TRequetesAlternance>(b.FAlternance, b.FCalendrier, b.FCours, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationCoursRessource);
@@ -140,7 +140,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesConseils = Create<provisoire::TRequetesConseils>(provisoire::TypeObjetsDonnes{b.FConseilDeClasse, b.FSessionConseil, b.FHoraireSession, b.FCours, b.FClasse, b.FRelationCoursRessource, b.FConvocationConseil, b.FParametresGrille, b.FRequetesSessionsConseil});
      }},
     {"FRequetesContrat", "b.FClasse, b.FContrat, b.FDivisionVUV, b.FGroupe, b.FRelationGroupeComposante", [](T& b) -> TRequetesXi* {
-       return b.FRequetesContrat = Create<provisoire::TRequetesContrat>(provisoire::TypeObjetsDonnes{b.FClasse, b.FContrat, b.FDivisionVUV, b.FGroupe, b.FRelationGroupeComposante});
+       return b.FRequetesContrat = Create<TRequetesContrat>(b.FClasse, b.FContrat, b.FDivisionVUV, b.FGroupe, b.FRelationGroupeComposante);
      }},
     {"FRequetesDisponibilite", "b.FProfesseur, b.FClasse, b.FSalle, b.FCours, b.FDisponibilite, b.FPartieDeClasse, b.FRelationSalles, b.FParametresAnnee, b.FRequetesDomaines", [](T& b) -> TRequetesXi* {
        return b.FRequetesDisponibilite = Create<TRequetesDisponibilite>(b.FProfesseur, b.FClasse, b.FSalle, b.FCours, b.FDisponibilite, b.FPartieDeClasse, b.FRelationSalles, b.FParametresAnnee, b.FRequetesDomaines);
@@ -155,7 +155,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesPrevisionnels = Create<provisoire::TRequetesPrevisionnels>(provisoire::TypeObjetsDonnes{b.FCoursPrevisionnel, b.FPonderation, b.FServicePrevisionnel, b.FProfesseurPrevisionnel, b.FRelationProfesseurPrevisionnel, b.FAlignementMatierePrevisionnel, b.FClassePrev, b.FRelationClassePrevMef, b.FRelationServicePrevisionnelMatiereMEF, b.FRelationMatiereMEF, b.FMEF, b.FStructurePRV, b.FDiscipline, b.FProfesseur, b.FMatiere});
      }},
     {"FRequetesRencontres", "b.FResponsablesEleve, b.FRencontre, b.FSessionRencontre, b.FRelationRencontreResponsable, b.FPeriodeCalendrier", [](T& b) -> TRequetesXi* {
-       return b.FRequetesRencontres = Create<provisoire::TRequetesRencontres>(provisoire::TypeObjetsDonnes{b.FResponsablesEleve, b.FRencontre, b.FSessionRencontre, b.FRelationRencontreResponsable, b.FPeriodeCalendrier});
+       return b.FRequetesRencontres = Create<TRequetesRencontres>(b.FResponsablesEleve, b.FRencontre, b.FSessionRencontre, b.FRelationRencontreResponsable, b.FPeriodeCalendrier);
      }},
     {"FRequetesEleves", "b.FRequetesPrecisions, b.FRelationCoursRessource, b.FRelationRessourceEleve, b.FRelationGroupeComposante, b.FProfesseur, b.FCours, b.FEleve", [](T& b) -> TRequetesXi* {
        return b.FRequetesEleves = Create<provisoire::TRequetesEleves>(provisoire::TypeObjetsDonnes{b.FRequetesPrecisions, b.FRelationCoursRessource, b.FRelationRessourceEleve, b.FRelationGroupeComposante, b.FProfesseur, b.FCours, b.FEleve});
@@ -167,7 +167,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesAnnulationsCours = Create<TRequetesAnnulationsCours>(b.FAnnulationCours, b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAbsenceRessource, b.FRequetesRessource, b.FRequetesPlaces, b.FRequetesAbsenceRessource);
      }},
     {"FRequetesStructuresVUV", "b.FDivisionVUV, b.FRelationGroupeDivisionVUV, b.FRelationGroupeEleveVUV, b.FEleveVUV", [](T& b) -> TRequetesXi* {
-       return b.FRequetesStructuresVUV = Create<provisoire::TRequetesStructuresVUV>(provisoire::TypeObjetsDonnes{b.FDivisionVUV, b.FRelationGroupeDivisionVUV, b.FRelationGroupeEleveVUV, b.FEleveVUV});
+       return b.FRequetesStructuresVUV = Create<TRequetesStructuresVUV>(b.FDivisionVUV, b.FRelationGroupeDivisionVUV, b.FRelationGroupeEleveVUV, b.FEleveVUV);
      }},
     {"FRequetesKVOPersonne", "b.FAutreParticipantConseil, b.FPresidentConseil, b.FEleve, b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees", [](T& b) -> TRequetesXi* {
        return b.FRequetesKVOPersonne = Create<TRequetesKVOPersonne>(b.FAutreParticipantConseil, b.FPresidentConseil, b.FEleve, b.FProfesseur, b.FResponsable, b.FPersonnel, b.FInspecteurPedagogique, b.FRequetesCoordonnees);
@@ -182,10 +182,10 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesContraintes = Create<TRequetesContraintes>(b.FProfesseur, b.FContraintesProfesseur, b.FClasse, b.FContraintesClasse, b.FPartieDeClasse, b.FGroupe, b.FSalle);
      }},
     {"FRequetesRelationPartiesDeClasse", "b.FRelationGroupeComposante, b.FRelationCoursRessource, b.FCours, b.FPartieDeClasse, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesRelationPartiesDeClasse = Create<provisoire::TRequetesRelationPartiesDeClasse>(provisoire::TypeObjetsDonnes{b.FRelationGroupeComposante, b.FRelationCoursRessource, b.FCours, b.FPartieDeClasse, b.FRequetesRessource});
+       return b.FRequetesRelationPartiesDeClasse = Create<TRequetesRelationPartiesDeClasse>(b.FRelationGroupeComposante, b.FRelationCoursRessource, b.FCours, b.FPartieDeClasse, b.FRequetesRessource);
      }},
     {"FRequetesRelationRessourceEleve", "b.FPartieDeClasse, b.FRelationRessourceEleve, b.FRequetesRelationPartiesDeClasse", [](T& b) -> TRequetesXi* {
-       return b.FRequetesRelationRessourceEleve = Create<provisoire::TRequetesRelationRessourceEleve>(provisoire::TypeObjetsDonnes{b.FPartieDeClasse, b.FRelationRessourceEleve, b.FRequetesRelationPartiesDeClasse});
+       return b.FRequetesRelationRessourceEleve = Create<TRequetesRelationRessourceEleve>(b.FPartieDeClasse, b.FRelationRessourceEleve, b.FRequetesRelationPartiesDeClasse);
      }},
 };
 
@@ -209,7 +209,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
        return b.FRequetesVisuKVOPersonne = Create<TRequetesVisuKVOPersonne>(b.FProfesseur, b.FPresidentConseil, b.FAutreParticipantConseil, b.FCivilite, b.FDepartement, b.FRequetesKVOPersonne, b.FRequetesVisuVille);
      }},
     {"FRequetesVisuCours", "b.FCours, b.FRelationCoursRessource, b.FRequetesCours", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuCours = Create<provisoire::TRequetesVisuCours>(provisoire::TypeObjetsDonnes{b.FCours, b.FRelationCoursRessource, b.FRequetesCours});
+       return b.FRequetesVisuCours = Create<TRequetesVisuCours>(b.FCours, b.FRelationCoursRessource, b.FRequetesCours);
      }},
     {"FRequetesVisuKVOMessage", "b.FFichierExterne, b.FLettreType, b.FLettreEnvoyee, b.FSMSType, b.FSMSEnvoye, b.FProfesseur, b.FEleve, b.FResponsable, b.FPresidentConseil, b.FAutreParticipantConseil, b.FInspecteurPedagogique, b.FCivilite", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuKVOMessage = Create<TRequetesVisuKVOMessage>(b.FFichierExterne, b.FLettreType, b.FLettreEnvoyee, b.FSMSType, b.FSMSEnvoye, b.FProfesseur, b.FEleve, b.FResponsable, b.FPresidentConseil, b.FAutreParticipantConseil, b.FInspecteurPedagogique, b.FCivilite);

@@ -18,6 +18,13 @@
 #include "data/objects/RequetesContraintes.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesRessource.h"
+#include "data/objects/RequetesContrat.h"
+#include "data/objects/RequetesModificationRessource.h"
+#include "data/objects/RequetesRelationPartiesDeClasse.h"
+#include "data/objects/RequetesRelationRessourceEleve.h"
+#include "data/objects/RequetesRencontres.h"
+#include "data/objects/RequetesStructuresVUV.h"
+#include "data/objects/RequetesVisuCours.h"
 #include "data/params/ParametresTachesAuto.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuFamille.h"
@@ -224,35 +231,35 @@ class TBaseXiKVO : public TBaseXiTav {
   // Timetable query objects (owned by the base's list).
   TRequetesPlaces* FRequetesPlaces = nullptr;
   TRequetesRessource* FRequetesRessource = nullptr;
-  provisoire::TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
+  TRequetesModificationRessource* FRequetesModificationRessource = nullptr;
   TRequetesAlternance* FRequetesAlternance = nullptr;
   TRequetesDomaines* FRequetesDomaines = nullptr;
   TRequetesCours* FRequetesCours = nullptr;
   provisoire::TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
   provisoire::TRequetesConseils* FRequetesConseils = nullptr;
-  provisoire::TRequetesContrat* FRequetesContrat = nullptr;
+  TRequetesContrat* FRequetesContrat = nullptr;
   TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
   TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
   provisoire::TRequetesPrecisions* FRequetesPrecisions = nullptr;
   provisoire::TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
-  provisoire::TRequetesRencontres* FRequetesRencontres = nullptr;
+  TRequetesRencontres* FRequetesRencontres = nullptr;
   provisoire::TRequetesEleves* FRequetesEleves = nullptr;
   provisoire::TRequetesSubstituts* FRequetesSubstituts = nullptr;
   TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
-  provisoire::TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
+  TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
   TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
   TRequetesKVOSconet* FRequetesKVOSconet = nullptr;
   provisoire::TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
   TRequetesContraintes* FRequetesContraintes = nullptr;
-  provisoire::TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
-  provisoire::TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
+  TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
+  TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
   TRequetesVisuFamille* FRequetesVisuFamille = nullptr;
   TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
   TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
   TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
   provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
   TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
-  provisoire::TRequetesVisuCours* FRequetesVisuCours = nullptr;
+  TRequetesVisuCours* FRequetesVisuCours = nullptr;
   TRequetesVisuKVOMessage* FRequetesVisuKVOMessage = nullptr;
 
  protected:

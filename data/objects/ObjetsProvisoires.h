@@ -53,21 +53,14 @@ class TRequetesVisuProvisoires : public TRequetesVisu {
     ~Nom() override = default;                \
   };
 
-KVO_REQUETES_PROVISOIRES(TRequetesModificationRessource, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesSessionsConseil, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesConseils, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesContrat, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesPrecisions, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesPrevisionnels, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesRencontres, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEleves, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesSubstituts, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesStructuresVUV, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEtiquetteCours, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesRelationPartiesDeClasse, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesRelationRessourceEleve, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesVisuCours, TRequetesVisuProvisoires)
 
 #undef KVO_REQUETES_PROVISOIRES
 
