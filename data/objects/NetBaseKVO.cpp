@@ -3,6 +3,7 @@
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/ListeNetBases.h"
 #include "core/rtl/LittleEndian.h"
+#include "core/rtl/Transtypage.h"
 #include "data/stored/NetParametresAnnee.h"
 #include "data/stored/NetParametresBaseTavrin.h"
 #include "data/stored/NetParametresCalculateur.h"
@@ -369,8 +370,7 @@ TNetBaseTav::TNetBaseTav(uint32_t AIBase, TBaseXi* ABaseXi, TypeEtatsBase AEtats
                           ASessionDeTravailClass) {}
 
 void TNetBaseTav::AffecterBaseXi(TBaseXi* ABaseXi) {
-  auto* tav = dynamic_cast<TBaseXiTav*>(ABaseXi);
-  if (ABaseXi && !tav) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  auto* tav = ClasseAs<TBaseXiTav>(ABaseXi);
   inherited::AffecterBaseXi(ABaseXi);
   FBaseXiTav = tav;
 }
@@ -415,8 +415,7 @@ TNetXi* TNetBaseTav::AjouterNetXi(TNetXiClass AClasseNetXi, TClass AClasseTableX
 // --- TNetBaseKVO
 
 void TNetBaseKVO::AffecterBaseXi(TBaseXi* ABaseXi) {
-  auto* kvo = dynamic_cast<TBaseXiKVO*>(ABaseXi);
-  if (ABaseXi && !kvo) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  auto* kvo = ClasseAs<TBaseXiKVO>(ABaseXi);
   inherited::AffecterBaseXi(ABaseXi);
   FBaseXiKVO = kvo;
 }

@@ -1,12 +1,26 @@
 #include "data/stored/NetParametresBaseTavrin.h"
 
 #include "core/rtl/Strings.h"
+#include "core/rtl/Transtypage.h"
+#include "data/objects/BaseXiTav.h"
 
 namespace kvo {
 
+namespace {
+
+// The stored base, once its database object passed the class test: the test
+// runs before the inherited constructor binds the block to its twin, so a
+// refused twin leaves the block as it was.
+TNetBase* BaseAvecBaseXiTav(TNetBase* ANetBase) {
+  if (ANetBase) ClasseAs<TBaseXiTav>(ANetBase->BaseXi());
+  return ANetBase;
+}
+
+}  // namespace
+
 TNetParametresBaseTavrin::TNetParametresBaseTavrin(TNetBase* ANetBase, QString ANom, TParametresBase* AParametresBase)
-    : TNetParametresBase(ANetBase, std::move(ANom), AParametresBase),
-      FBaseXiTav(ANetBase ? ANetBase->BaseXi() : nullptr) {}
+    : TNetParametresBase(BaseAvecBaseXiTav(ANetBase), std::move(ANom), AParametresBase),
+      FBaseXiTav(ANetBase ? static_cast<TBaseXiTav*>(ANetBase->BaseXi()) : nullptr) {}
 
 void TNetParametresBaseTavrin::Lire(IFormatter* AFormatter) {
   QString nom;

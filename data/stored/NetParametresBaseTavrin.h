@@ -8,6 +8,8 @@
 
 namespace kvo {
 
+class TBaseXiTav;
+
 // The "PARAMBASE" unit of the shared data: it holds the stored blocks by
 // code for the replay and rollback of their commands, and has no data of its
 // own in the file (the blocks are written in the parameter section).
@@ -31,8 +33,10 @@ class TNetParametresBaseTavrin : public TNetParametresBase {
   // "Nom de paramètres de base incorrect (décalage ?)".
   void Lire(IFormatter* AFormatter) override;
 
-  // The shared database object of the base; nil without a base.
-  TBaseXi* BaseXiTav() const { return FBaseXiTav; }
+  // The shared database object of the base; nil without a base or database
+  // object. A base whose database object is of another class is refused
+  // (EInvalidCast) before the block is bound to this twin.
+  TBaseXiTav* BaseXiTav() const { return FBaseXiTav; }
 
  protected:
   ~TNetParametresBaseTavrin() override = default;
@@ -48,7 +52,7 @@ class TNetParametresBaseTavrin : public TNetParametresBase {
   static int8_t LireShortInt(IFormatter* AFormatter);
   static int64_t LireInt64(IFormatter* AFormatter);
 
-  TBaseXi* FBaseXiTav;  // not owned
+  TBaseXiTav* FBaseXiTav;  // not owned
 };
 
 }  // namespace kvo

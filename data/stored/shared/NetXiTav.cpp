@@ -4,6 +4,7 @@
 #include "core/persistence/NetBaseMonoFichier.h"
 #include "core/rtl/Encoding.h"
 #include "core/rtl/Format.h"
+#include "core/rtl/Transtypage.h"
 #include "data/objects/BaseXiTav.h"
 
 namespace kvo {
@@ -130,18 +131,11 @@ IPtr<IErreur> TNetXiCommunProduits::FaireApresLectureDonnee_PourKVO13() {
 
 // --- TNetXiTav
 
-namespace {
-
-TBaseXiTav* BaseXiTavVerifiee(TBaseXi* ABaseXi) {
-  auto* tav = dynamic_cast<TBaseXiTav*>(ABaseXi);
-  if (ABaseXi && !tav) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
-  return tav;
-}
-
-}  // namespace
-
+// The class test runs before the inherited constructor binds the table to
+// this twin, so a refused twin leaves nothing pointing at it.
 TNetXiTav::TNetXiTav(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, QString ANomTable)
-    : TNetXiCommunProduits(ANetBase, ABaseXi, AXi, std::move(ANomTable)), FBaseXiTAV(BaseXiTavVerifiee(ABaseXi)) {}
+    : TNetXiCommunProduits(ANetBase, ClasseAs<TBaseXiTav>(ABaseXi), AXi, std::move(ANomTable)),
+      FBaseXiTAV(static_cast<TBaseXiTav*>(ABaseXi)) {}
 
 void TNetXiTav::LireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (dynamic_cast<TNetDatabaseFormatter*>(AFormatter)) {

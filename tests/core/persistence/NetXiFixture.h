@@ -152,11 +152,16 @@ inline kvo::TNetBaseMonoFichier* CreerNetBaseTest(
 // the control's journalising as asked, and the commands file over FFichier.
 struct TBaseStockee {
   explicit TBaseStockee(bool ASauverModifications,
-                        kvo::TCreateControleBase AControle = &TNetControleBaseTest::CreateControleBase) {
+                        kvo::TCreateControleBase AControle = &TNetControleBaseTest::CreateControleBase)
+      : TBaseStockee(ASauverModifications, nullptr, AControle) {}
+  // ABaseXi: the database object the base takes over, which holds a TXiTest
+  // table; nil for a TBaseXiStockee.
+  TBaseStockee(bool ASauverModifications, kvo::TBaseXi* ABaseXi,
+               kvo::TCreateControleBase AControle = &TNetControleBaseTest::CreateControleBase) {
     // Tests that finalise the program's singletons may have dropped the
     // commit mode registered at start-up: without it no command is built.
     kvo::InitialiserModule_ModeCommitApplication();
-    FBaseXi = kvo::Create<TBaseXiStockee>(0u);
+    FBaseXi = ABaseXi ? ABaseXi : kvo::Create<TBaseXiStockee>(0u);
     FNetBase = CreerNetBaseTest(FBaseXi, 0, AControle);
     kvo::TNetControleBase* controle = FNetBase->ControleBase();
     controle->SetSauverModifications(ASauverModifications);
@@ -178,10 +183,10 @@ struct TBaseStockee {
     FParametres->Free();
     FBaseXi->Free();
   }
-  TXiTest* Table() const { return FBaseXi->Table(); }
+  TXiTest* Table() const { return FBaseXi->Table<TXiTest>(); }
 
   kvo::Owned<kvo::TMemoryStream> FFichier{kvo::Create<kvo::TMemoryStream>()};
-  TBaseXiStockee* FBaseXi;
+  kvo::TBaseXi* FBaseXi;
   kvo::TNetBaseMonoFichier* FNetBase;
   TNetXiArticleTest* FNetXi;
   TParametresStockes* FParametres;

@@ -8,6 +8,7 @@
 #include "data/stored/NetParametresGrille.h"
 #include "tests/core/persistence/NetXiFixture.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
+#include "tests/data/params/BlocStocke.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -107,7 +108,7 @@ struct TBaseGrille {
     return static_cast<TNetDonneeParametresBase*>(FNetBase->NetDonnee(NomNetDonneeParametresBase()));
   }
   Owned<TParametresGrille> FProprietaire;
-  TBaseStockee FBase;
+  TBaseStockeeTav FBase;
   TParametresGrille* FGrille;
   TNetBaseMonoFichier* FNetBase;
   TNetParametresGrille* FNet = nullptr;
@@ -541,7 +542,7 @@ TEST(NetParametresBaseTavrin, GradeBookSchoolYearBlockWasTps) {
                      {TypeProduitVarnholt::PVH_KVO, 16, "annee", true}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Code);
-    Owned<TBaseXiStockee> baseXi(Create<TBaseXiStockee>(0u));
+    Owned<TBaseXiTavStockee> baseXi(Create<TBaseXiTavStockee>(0u));
     Owned<TNetBaseMonoFichier> base(CreerNetBaseTest(baseXi.get()));
     base->SetProduitLu(c.Produit);
     base->SetVersion(TypeVersion::Creer(c.Version, 0, 0, 0), true);
@@ -665,10 +666,23 @@ TEST(NetParametresBaseKVO, TakesTheTimetableDatabaseObjectOfItsBase) {
   Owned<TNetParametresBaseKVO> bloc(Create<TNetParametresBaseKVO>(base.get(), QStringLiteral("CALC"), nullptr));
   EXPECT_EQ(bloc->BaseXiKVO(), kvo.get());
   EXPECT_EQ(bloc->BaseXiTav(), kvo.get());
-  Owned<TBaseXiStockee> autre(Create<TBaseXiStockee>(0u));
-  Owned<TNetBaseMonoFichier> base2(CreerNetBaseTest(autre.get()));
+  Owned<TBaseXiTavStockee> partage(Create<TBaseXiTavStockee>(0u));
+  Owned<TNetBaseMonoFichier> base2(CreerNetBaseTest(partage.get()));
   Owned<TNetParametresBaseKVO> bloc2(Create<TNetParametresBaseKVO>(base2.get(), QStringLiteral("CALC"), nullptr));
   EXPECT_EQ(bloc2->BaseXiKVO(), nullptr);
+  EXPECT_EQ(bloc2->BaseXiTav(), partage.get());
   Owned<TNetParametresBaseKVO> sansBase(Create<TNetParametresBaseKVO>(nullptr, QStringLiteral("CALC"), nullptr));
   EXPECT_EQ(sansBase->BaseXiKVO(), nullptr);
+}
+
+// A base whose database object is no shared one is refused, and the block
+// stays unbound (not bound to a twin that no longer exists).
+TEST(NetParametresBaseTavrin, ABlockOfABaseWithoutSharedDatabaseObjectIsRefused) {
+  Owned<TBaseXiStockee> autre(Create<TBaseXiStockee>(0u));
+  Owned<TNetBaseMonoFichier> base(CreerNetBaseTest(autre.get()));
+  Owned<TParametresGrille> grille(Create<TParametresGrille>());
+  EXPECT_THROW(Create<TNetParametresGrille>(base.get(), grille.get()), EInvalidCast);
+  EXPECT_EQ(grille->GetPersistanceParametresBase(), nullptr);
+  EXPECT_THROW(Create<TNetParametresBaseKVO>(base.get(), QStringLiteral("CALC"), grille.get()), EInvalidCast);
+  EXPECT_EQ(grille->GetPersistanceParametresBase(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "data/objects/ParametresStatistiques.h"
 #include "data/stored/NetParametresStatistiques.h"
 #include "tests/core/persistence/NetXiFixture.h"
+#include "tests/data/params/BlocStocke.h"
 
 using namespace kvo;
 using namespace kvotest;
@@ -62,7 +63,7 @@ struct TBaseStatistiques {
     return static_cast<TNetDonneeParametresBase*>(FNetBase->NetDonnee(NomNetDonneeParametresBase()));
   }
   Owned<TParametresStatistiques> FProprietaire;
-  TBaseStockee FBase;
+  TBaseStockeeTav FBase;
   TParametresStatistiques* FBloc;
   TNetBaseMonoFichier* FNetBase;
   TNetParametresStatistiques* FNet = nullptr;

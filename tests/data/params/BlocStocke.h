@@ -6,9 +6,32 @@
 #include <vector>
 
 #include "core/objects/BinaryFormatter.h"
+#include "data/objects/BaseXiTav.h"
 #include "tests/core/persistence/NetXiFixture.h"
 
 namespace kvotest {
+
+// A shared database object, as the stored blocks require, that holds only the
+// test table: none of the shared blocks, tables or queries.
+class TBaseXiTavStockee : public kvo::TBaseXiTav {
+  KVO_CLASS(TBaseXiTavStockee, kvo::TBaseXiTav)
+
+ public:
+  using kvo::TBaseXiTav::TBaseXiTav;
+
+ protected:
+  void InstancierParametresBase() override {}
+  void InstancierTables() override { AjouterTable(kvo::Create<TXiTest>()); }
+  void InstancierInfoParGenre() override {}
+  void InstancierRequetes() override {}
+  void InstancierRequetesVisu() override {}
+};
+
+// A stored test base whose database object is a TBaseXiTavStockee.
+struct TBaseStockeeTav : TBaseStockee {
+  explicit TBaseStockeeTav(bool ASauverModifications)
+      : TBaseStockee(ASauverModifications, kvo::Create<TBaseXiTavStockee>(0u)) {}
+};
 
 template <class TBloc, class TNet>
 struct TBaseBloc {
@@ -28,7 +51,7 @@ struct TBaseBloc {
     return static_cast<kvo::TNetDonneeParametresBase*>(FNetBase->NetDonnee(kvo::NomNetDonneeParametresBase()));
   }
   kvo::Owned<TBloc> FProprietaire;  // goes after the base and the twin
-  TBaseStockee FBase;
+  TBaseStockeeTav FBase;
   TBloc* FBloc;
   kvo::TNetBaseMonoFichier* FNetBase;
   TNet* FNet = nullptr;

@@ -554,7 +554,7 @@ struct TAnneeNotes {
     FBase->SetProduitLu(TypeProduitVarnholt::PVH_QUIRANE);
     FBase->SetVersion(TypeVersion::Creer(AVersion, ASousVersion, 0, 0), true);
   }
-  Owned<TBaseXiStockee> FBaseXi{Create<TBaseXiStockee>(0u)};
+  Owned<TBaseXiTavStockee> FBaseXi{Create<TBaseXiTavStockee>(0u)};
   Owned<TNetBaseMonoFichier> FBase{CreerNetBaseTest(FBaseXi.get())};
   Owned<TParametresGrille> FGrille{Grille(5)};
   Owned<TParametresAnnee> FAnnee{Create<TParametresAnnee>(FGrille.get())};

@@ -49,7 +49,7 @@ struct TBaseLibelle {
   }
   Owned<TParametresGrille> FGrille;
   Owned<TParametresLibelle> FProprietaire;
-  TBaseStockee FBase;
+  TBaseStockeeTav FBase;
   TParametresLibelle* FBloc;
   TNetBaseMonoFichier* FNetBase;
   TNetParametresLibelle* FNet = nullptr;
