@@ -196,6 +196,24 @@ TEST(NetAutorisationPersonnel, TheTwoRubricsAreStoredGradeBookFirstThenWeb) {
   EXPECT_EQ(11u, b.NetXi(cLigneAutorisationPersonnel)->VersionCreation().NoVersion);
 }
 
+TEST(NetAutorisationPersonnel, ItsOldSuffixAndBadBytes) {
+  TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
+  EXPECT_TRUE(b.FBase->SuffixesDemandes.contains(QStringLiteral(".NEL")));
+  for (const QByteArray& octets : {EnteteTable(3, 1) + cArTi + ProfilStocke().left(89),
+                                   EnteteTable(3, 1000000) + cArTi + ProfilStocke()}) {
+    TBaseTavFichier c(P::PVH_KVO, Version(16, 0, 3, 0));
+    EXPECT_FALSE(TBaseTavFichier::ErreurLecture(c.NetXi(cLigneAutorisationPersonnel), octets).isEmpty());
+    EXPECT_EQ(0u, c.FBaseXi->FAutorisationPersonnel->NombreArticles());
+  }
+  // a label longer than its 30 characters is cut, with an error, the profile kept
+  QByteArray long_ = ProfilStocke();
+  long_[4] = char(31);
+  const QString erreur =
+      TBaseTavFichier::ErreurLecture(b.NetXi(cLigneAutorisationPersonnel), EnteteTable(3, 1) + cArTi + long_);
+  EXPECT_TRUE(erreur.contains("longueur 31")) << erreur.toStdString();
+  EXPECT_EQ(1u, b.FBaseXi->FAutorisationPersonnel->NombreArticles());
+}
+
 TEST(NetAutorisationPersonnel, ABaseWithoutProfil1GetsOneThroughTheService) {
   TBaseProfils b;
   b.Gerer(false);

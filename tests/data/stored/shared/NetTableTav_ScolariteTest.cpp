@@ -189,6 +189,59 @@ TEST(NetClassePrev, OlderTimetableLayoutsDecodeTheirFixtures) {
   EXPECT_EQ(42, cas[1].Article.size());
 }
 
+// --- every table of the school path
+
+TEST(NetScolarite, EachFileTakesItsReaderAndNoTableCarriesACreationVersion) {
+  struct Cas {
+    int32_t Ligne;
+    TypeVersion V;
+    const char* Classe;
+  };
+  const Cas cas[] = {{cLigneAHE, Version(13, 0, 1, 9), "TNetAHEKVOAvant1302"},
+                     {cLigneAHE, Version(13, 0, 2, 0), "TNetAHEKVOAvant1500"},
+                     {cLigneAHE, Version(14, 0, 99, 0), "TNetAHE"},
+                     {cLigneClassePrev, Version(14, 0, 98, 9), "TNetClassePrevKVOAvant1500"},
+                     {cLigneClassePrev, Version(15, 9, 0, 0), "TNetClassePrevKVOAvant1600"},
+                     {cLigneClassePrev, Version(16, 0, 0, 0), "TNetClassePrev"},
+                     {cLigneAvisOrientation, Version(13, 0, 0, 0), "TNetAvisOrientation"},
+                     {cLigneClasseHistorique, Version(13, 0, 0, 0), "TNetClasseHistorique"}};
+  for (const Cas& c : cas) {
+    TBaseTavFichier b(P::PVH_KVO, c.V);
+    TNetXi* net = b.NetXi(c.Ligne);
+    ASSERT_TRUE(net) << c.Classe;
+    EXPECT_EQ(c.Classe, net->ClassName()) << TypeVersion::EnChaine(c.V, false, 4).toStdString();
+    EXPECT_EQ(0u, net->VersionCreation().NoVersion) << c.Classe;
+  }
+}
+
+TEST(NetScolarite, EveryLayoutCutInsideAnArticleOrOverCountedStopsTheReading) {
+  struct Cas {
+    int32_t Ligne;
+    TypeVersion V;
+    QByteArray Article;
+  };
+  const Cas cas[] = {
+      {cLigneAHE, Version(13, 0, 1, 0), u32(4) + ansi(3, "A") + ansi(10, "B") + ansi(40, "C") + zeros(4)},
+      {cLigneAHE, Version(14, 0, 0, 0), u32(4) + ansi(4, "A") + ansi(10, "B") + ansi(40, "C") + zeros(3)},
+      {cLigneAHE, Version(16, 0, 3, 0), cArTi + u32(4) + large(4, "A") + large(10, "B") + large(40, "C") + zeros(2)},
+      {cLigneClassePrev, Version(14, 0, 5, 0), u32(2) + ansi(19, "2nde") + u32(0)},
+      {cLigneClassePrev, Version(15, 0, 0, 0), u32(2) + large(16, "2nde") + u32(0)},
+      {cLigneClassePrev, Version(16, 0, 3, 0), cArTi + u32(2) + chaine("2nde") + u32(0)},
+      {cLigneAvisOrientation, Version(16, 0, 3, 0), cArTi + u32(2) + chaine("Favorable")},
+      {cLigneClasseHistorique, Version(16, 0, 3, 0), cArTi + u32(2) + chaine("3e B")}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Ligne);
+    SCOPED_TRACE(TypeVersion::EnChaine(c.V, false, 4).toStdString());
+    const bool ansi = c.V.NoVersion < 16;
+    for (const QByteArray& octets : {EnteteTable(4, 1) + c.Article.left(c.Article.size() - 1),
+                                     EnteteTable(4, 1000000) + c.Article}) {
+      TBaseTavFichier b(P::PVH_KVO, c.V);
+      EXPECT_FALSE(TBaseTavFichier::ErreurLecture(b.NetXi(c.Ligne), octets, ansi).isEmpty());
+      EXPECT_EQ(0u, b.NetXi(c.Ligne)->Xi()->NombreArticles());
+    }
+  }
+}
+
 // --- built-in and example articles
 
 namespace {

@@ -4,6 +4,12 @@
 
 #include <tuple>
 
+#include "data/stored/shared/ServiceTav_AHE.h"
+#include "data/stored/shared/ServiceTav_Authentifiant.h"
+#include "data/stored/shared/ServiceTav_AutorisationPersonnel.h"
+#include "data/stored/shared/ServiceTav_AvisOrientation.h"
+#include "data/stored/shared/ServiceTav_ClasseHistorique.h"
+#include "data/stored/shared/ServiceTav_ClassePrev.h"
 #include "data/stored/shared/ServiceTav_Departement.h"
 #include "data/stored/shared/ServiceTav_FonctionProf.h"
 #include "data/stored/shared/ServiceTav_GenreEtablissement.h"
@@ -61,6 +67,31 @@ TEST(ServicesTav, GuidsEtOrdreDesOperations) {
       "ActualiserCouleurSurModificationCouleurFrequence ActualiserCouleurSurModificationCouleurFrequenceTableau "
       "MettreAJourLesPeriodesCalendrierSurModificationAnneeScolaireEnCours ModifierDomaineAvecModificationAlternances "
       "MettreAJourLesPeriodesCalendrierSurChangementAnneeScolaire DetacherDesAutresCalendriers");
+}
+
+TEST(ServicesTav, GuidsEtOrdreDesOperationsDesIdentifiantsEtDeLaScolarite) {
+  Verifier<IServiceAuthentifiant>("{55E5BB6D-C633-470B-88A5-12F5411C2D1E}",
+                                  "Creer Modifier ModifierLoginEnHexa ModifierMotDePasseEnHexa "
+                                  "ModifierMasquerMotDePasse ModifierDateModifMDP Supprimer SupprimerTableau "
+                                  "FaireSurChangementAuthentifiant");
+  Verifier<IServiceAutorisationPersonnel>(
+      "{C4E3E8EC-DBE6-4766-8E3E-46972CE63198}",
+      "CreerSurModele Creer Modifier ModifierLibelle ModifierSaisieAutorisee "
+      "ModifierAutAbsence_AutoriserSaisieAbsence ModifierAutAbsence_AutoriserSaisie_FeuilleAppel "
+      "ModifierAutAbsence_SaisieSimplifiee ModifierAutAbsence_ModifierMotifs "
+      "ModifierAutAbsence_ModifierAbsencesRepas ModifierAutAbsence_ModifierAbsencesInternat "
+      "ModifierAutAbsence_AutoriserEnvoiCourrier ModifierAutAbsence_AutoriserEnvoiSMS "
+      "ModifierAutVieEtablissement_ConsulterActualites ModifierAutVieEtablissement_ConsulterMenus "
+      "ModifierAutVieEtablissement_ConsulterAgenda Supprimer SupprimerTableau");
+  Verifier<IServiceAHE>("{57CC010E-90E4-4706-BA38-3A7E5B628F5A}",
+                        "CreerSurModele Supprimer ModifierCode ModifierLibelle ModifierLibelleLong ModifierGenre "
+                        "ModifierGenreTableau ModifierDepuisVUV ModifierDepuisVUVTableau");
+  Verifier<IServiceAvisOrientation>("{AEA0098C-3C2E-4604-9CC2-9D95A75E89C5}",
+                                    "CreerSurModele Creer ModifierLibelle Supprimer SupprimerTableau");
+  Verifier<IServiceClasseHistorique>("{B6BC5054-D9EB-408C-8366-26B7945794C8}", "Creer Supprimer SupprimerTableau");
+  Verifier<IServiceClassePrev>("{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}",
+                               "CreerSurModele Creer Supprimer SupprimerTableau ModifierNom ModifierNiveau "
+                               "ModifierNiveauTableau CreerAPartirDesClasses");
 }
 
 }  // namespace
