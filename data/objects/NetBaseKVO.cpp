@@ -32,10 +32,12 @@
 #include "data/stored/shared/NetTableTav_ClasseHistorique.h"
 #include "data/stored/shared/NetTableTav_ClassePrev.h"
 #include "data/stored/shared/NetTableTav_ContraintesClasse.h"
+#include "data/stored/shared/NetTableTav_ConversionQrn.h"
 #include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
 #include "data/stored/shared/NetTableTav_ControleDemiPension.h"
 #include "data/stored/shared/NetTableTav_DomaineProfessionnel.h"
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
+#include "data/stored/shared/NetTableTav_FichierExterne.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
 #include "data/stored/shared/NetTableTav_FonctionPersonnel.h"
 #include "data/stored/shared/NetTableTav_FonctionProf.h"
@@ -76,9 +78,9 @@ TCustomNetDonnee* InstancierUniteProvisoire(TNetBaseTav* ANetBase, const QString
 // The school exams' unit is written "EXAMENSCOLAIRE"; files naming it
 // "EXAMENTAVLAIRE" reach it through the unit-name translation of the formatters.
 const TypeLigneOrdreFichier cOrdreFichier[] = {
-    {2, "TEXTE", TypeConditionLigne::QuiraneAvant12, &InstancierUniteProvisoire},
-    {3, "ENUMERATION", TypeConditionLigne::QuiraneAvant10, &InstancierUniteProvisoire},
-    {4, "FICHIEREXTERNE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiFichierExterne>},
+    {2, "TEXTE", TypeConditionLigne::QuiraneAvant12, &InstancierTav<TInstanciateurTexteQrnAvant1200>},
+    {3, "ENUMERATION", TypeConditionLigne::QuiraneAvant10, &InstancierTav<TInstanciateurEnumerationQRNAvant11_0_0>},
+    {4, "FICHIEREXTERNE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFichierExterneTAV>},
     {5, "ACTEMEDICAL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurActeMedical>},
     {6, "ACTEURDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurActeurDossier>},
     {7, "AHE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAHE>},

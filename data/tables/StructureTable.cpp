@@ -1,6 +1,5 @@
 #include "data/tables/StructureTable.h"
 
-#include "core/persistence/ProxiesServicesInvocables.h"
 #include "core/rtl/Format.h"
 
 namespace kvo {
@@ -66,12 +65,6 @@ void AffecterValeursFichierExterne(TLigneValeursSQL* ALigne, uint32_t AIdent, ui
   ALigne->SetValeur(QStringLiteral("CHEMINRELATIF"), ACheminRelatif);
   ALigne->SetValeur(QStringLiteral("TAILLE"), ATaille);
   ALigne->SetValeur(QStringLiteral("CHECKSUM"), AChecksum);
-}
-
-IPtr<IServiceFichierExterne> GetServiceFichierExterne(TListeProxiesServicesInvocables* AListeProxies) {
-  IPtr<IInterface> service;
-  AListeProxies->GetService(IServiceFichierExterne::IID, service);
-  return As<IServiceFichierExterne>(service);
 }
 
 }  // namespace kvo

@@ -20,10 +20,9 @@
 #include "core/rtl/DateTime.h"
 #include "core/rtl/Interface.h"
 #include "core/rtl/Object.h"
+#include "data/shared/I_ServiceFichierExterne.h"
 
 namespace kvo {
-
-class TListeProxiesServicesInvocables;
 
 KVO_ENUM(TypeFormatSpecifiqueSQL, uint8_t, FSSQL_Aucun, FSSQL_MySQL, FSSQL_Oracle)
 
@@ -233,14 +232,5 @@ KVO_INTERFACE(IStructureSQLNetXi, IInterface, "{9C3A51E2-6B7D-4F08-A2C4-1E5D7B93
 void DeclarerStructureFichierExterne(TStructureTable* AStructure);
 void AffecterValeursFichierExterne(TLigneValeursSQL* ALigne, uint32_t AIdent, uint32_t AGenre,
                                    const QString& ACheminRelatif, int32_t ATaille, const QString& AChecksum);
-
-// The external-files service; its unit adds the operations.
-KVO_INTERFACE(IServiceFichierExterne, IInterface, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
-};
-
-// The service registered in the base's proxies, never nil: raises Exception
-// "Service non recensé {44463C4F-...}" when none is, EIntfCastError when the
-// object registered is not that service.
-IPtr<IServiceFichierExterne> GetServiceFichierExterne(TListeProxiesServicesInvocables* AListeProxies);
 
 }  // namespace kvo

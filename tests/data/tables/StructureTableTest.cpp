@@ -137,6 +137,8 @@ class TServiceFichierExterneTest : public TObjetInterfacable, public IServiceFic
 
  public:
   TServiceFichierExterneTest() : TObjetInterfacable(true) {}
+  void RejouerOperationsEnAttente() override {}
+  void ViderOperationsEnAttente() override {}
 };
 
 class TAutreServiceTest : public TObjetInterfacable {
