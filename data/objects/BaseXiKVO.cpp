@@ -149,16 +149,16 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesAbsenceRessource = Create<TRequetesAbsenceRessource>(b.FAbsenceRessource, b.FRelationAbsenceProf, b.FMotifAbsenceRessource, b.FParametresGrille, b.FParametresAnnee, b.FJourFerie, b.FRequetesPlaces);
      }},
     {"FRequetesPrecisions", "b.FCours, b.FAlternance, b.FRelationCoursRessource, b.FRelationGroupeComposante, b.FSalle, b.FMatiere, b.FProfesseur, b.FRelationRessourceEleve, b.FPartieDeClasse, b.FParametresSite, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesPrecisions = Create<provisoire::TRequetesPrecisions>(provisoire::TypeObjetsDonnes{b.FCours, b.FAlternance, b.FRelationCoursRessource, b.FRelationGroupeComposante, b.FSalle, b.FMatiere, b.FProfesseur, b.FRelationRessourceEleve, b.FPartieDeClasse, b.FParametresSite, b.FRequetesRessource});
+       return b.FRequetesPrecisions = Create<TRequetesPrecisions>(b.FCours, b.FAlternance, b.FRelationCoursRessource, b.FRelationGroupeComposante, b.FSalle, b.FMatiere, b.FProfesseur, b.FRelationRessourceEleve, b.FPartieDeClasse, b.FParametresSite, b.FRequetesRessource);
      }},
     {"FRequetesPrevisionnels", "b.FCoursPrevisionnel, b.FPonderation, b.FServicePrevisionnel, b.FProfesseurPrevisionnel, b.FRelationProfesseurPrevisionnel, b.FAlignementMatierePrevisionnel, b.FClassePrev, b.FRelationClassePrevMef, b.FRelationServicePrevisionnelMatiereMEF, b.FRelationMatiereMEF, b.FMEF, b.FStructurePRV, b.FDiscipline, b.FProfesseur, b.FMatiere", [](T& b) -> TRequetesXi* {
-       return b.FRequetesPrevisionnels = Create<provisoire::TRequetesPrevisionnels>(provisoire::TypeObjetsDonnes{b.FCoursPrevisionnel, b.FPonderation, b.FServicePrevisionnel, b.FProfesseurPrevisionnel, b.FRelationProfesseurPrevisionnel, b.FAlignementMatierePrevisionnel, b.FClassePrev, b.FRelationClassePrevMef, b.FRelationServicePrevisionnelMatiereMEF, b.FRelationMatiereMEF, b.FMEF, b.FStructurePRV, b.FDiscipline, b.FProfesseur, b.FMatiere});
+       return b.FRequetesPrevisionnels = Create<TRequetesPrevisionnels>(b.FCoursPrevisionnel, b.FPonderation, b.FServicePrevisionnel, b.FProfesseurPrevisionnel, b.FRelationProfesseurPrevisionnel, b.FAlignementMatierePrevisionnel, b.FClassePrev, b.FRelationClassePrevMef, b.FRelationServicePrevisionnelMatiereMEF, b.FRelationMatiereMEF, b.FMEF, b.FStructurePRV, b.FDiscipline, b.FProfesseur, b.FMatiere);
      }},
     {"FRequetesRencontres", "b.FResponsablesEleve, b.FRencontre, b.FSessionRencontre, b.FRelationRencontreResponsable, b.FPeriodeCalendrier", [](T& b) -> TRequetesXi* {
        return b.FRequetesRencontres = Create<TRequetesRencontres>(b.FResponsablesEleve, b.FRencontre, b.FSessionRencontre, b.FRelationRencontreResponsable, b.FPeriodeCalendrier);
      }},
     {"FRequetesEleves", "b.FRequetesPrecisions, b.FRelationCoursRessource, b.FRelationRessourceEleve, b.FRelationGroupeComposante, b.FProfesseur, b.FCours, b.FEleve", [](T& b) -> TRequetesXi* {
-       return b.FRequetesEleves = Create<provisoire::TRequetesEleves>(provisoire::TypeObjetsDonnes{b.FRequetesPrecisions, b.FRelationCoursRessource, b.FRelationRessourceEleve, b.FRelationGroupeComposante, b.FProfesseur, b.FCours, b.FEleve});
+       return b.FRequetesEleves = Create<TRequetesEleves>(b.FRequetesPrecisions, b.FRelationCoursRessource, b.FRelationRessourceEleve, b.FRelationGroupeComposante, b.FProfesseur, b.FCours, b.FEleve);
      }},
     {"FRequetesSubstituts", "b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAnnulationCours, b.FRequetesRessource, b.FRequetesPlaces, b.FParametresAnnee, b.FRequetesSessionsConseil, b.FRequetesConseils", [](T& b) -> TRequetesXi* {
        return b.FRequetesSubstituts = Create<provisoire::TRequetesSubstituts>(provisoire::TypeObjetsDonnes{b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAnnulationCours, b.FRequetesRessource, b.FRequetesPlaces, b.FParametresAnnee, b.FRequetesSessionsConseil, b.FRequetesConseils});

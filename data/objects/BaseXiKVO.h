@@ -18,6 +18,9 @@
 #include "data/objects/RequetesContraintes.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesRessource.h"
+#include "data/objects/RequetesPrecisions.h"
+#include "data/objects/RequetesEleves.h"
+#include "data/objects/RequetesPrevisionnels.h"
 #include "data/objects/RequetesContrat.h"
 #include "data/objects/RequetesModificationRessource.h"
 #include "data/objects/RequetesRelationPartiesDeClasse.h"
@@ -240,10 +243,10 @@ class TBaseXiKVO : public TBaseXiTav {
   TRequetesContrat* FRequetesContrat = nullptr;
   TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
   TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
-  provisoire::TRequetesPrecisions* FRequetesPrecisions = nullptr;
-  provisoire::TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+  TRequetesPrecisions* FRequetesPrecisions = nullptr;
+  TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
   TRequetesRencontres* FRequetesRencontres = nullptr;
-  provisoire::TRequetesEleves* FRequetesEleves = nullptr;
+  TRequetesEleves* FRequetesEleves = nullptr;
   provisoire::TRequetesSubstituts* FRequetesSubstituts = nullptr;
   TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
   TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;

@@ -55,9 +55,6 @@ class TRequetesVisuProvisoires : public TRequetesVisu {
 
 KVO_REQUETES_PROVISOIRES(TRequetesSessionsConseil, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesConseils, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesPrecisions, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesPrevisionnels, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesEleves, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesSubstituts, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEtiquetteCours, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
