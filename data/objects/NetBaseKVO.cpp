@@ -44,8 +44,16 @@
 #include "data/stored/shared/NetTableTav_GenreEtablissement.h"
 #include "data/stored/shared/NetTableTav_Grade.h"
 #include "data/stored/shared/NetTableTav_InfoMedicale.h"
+#include "data/stored/shared/NetTableTav_InspecteurPedagogique.h"
+#include "data/stored/shared/NetTableTav_InternetAliment.h"
+#include "data/stored/shared/NetTableTav_InternetEnumere.h"
+#include "data/stored/shared/NetTableTav_InternetEvenement.h"
+#include "data/stored/shared/NetTableTav_InternetListeReponse.h"
+#include "data/stored/shared/NetTableTav_InternetRelationRepasAliment.h"
+#include "data/stored/shared/NetTableTav_InternetRepas.h"
 #include "data/stored/shared/NetTableTav_LV1.h"
 #include "data/stored/shared/NetTableTav_LienParente.h"
+#include "data/stored/shared/NetTableTav_LieuDossier.h"
 #include "data/stored/shared/NetTableTav_MetaMatiere.h"
 #include "data/stored/shared/NetTableTav_ModaliteVUV.h"
 #include "data/stored/shared/NetTableTav_MotifDeSortie.h"
@@ -117,13 +125,13 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionPersonnel>},
     {39, "FONCTIONPROF", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionProf>},
     {40, "INFOMEDICALE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInfoMedicale>},
-    {41, "INTERNETALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetAliment>},
-    {42, "INTERNETENUMERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetEnumere>},
-    {43, "INTERNETEVENEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetEvenement>},
-    {44, "INTERNETLISTEREPONSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetListeReponse>},
-    {45, "INTERNETREPAS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetRepas>},
-    {46, "INTERNETRELATIONREPASALIMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInternetRelationRepasAliment>},
-    {47, "LIEUDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLieuDossier>},
+    {41, "INTERNETALIMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetAliment>},
+    {42, "INTERNETENUMERE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetEnumere>},
+    {43, "INTERNETEVENEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetEvenement>},
+    {44, "INTERNETLISTEREPONSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetListeReponse>},
+    {45, "INTERNETREPAS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetRepas>},
+    {46, "INTERNETRELATIONREPASALIMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetRelationRepasAliment>},
+    {47, "LIEUDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLieuDossier>},
     {48, "LV1", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLV1>},
     {49, "MEFSTAT4VUV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFStat4VUV>},
     {50, "MEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFGEP>},
@@ -162,7 +170,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {83, "PALIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPalier>},
     {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
     {85, "SOUSITEM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSousItem>},
-    {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInspecteurPedagogique>},
+    {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInspecteurPedagogique>},
     {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiereVUV>},
     {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDivisionVUV>},
     {89, "GRADE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGrade>},

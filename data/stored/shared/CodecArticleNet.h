@@ -25,6 +25,7 @@
 #include "core/objects/ChaineCourte.h"
 #include "core/objects/Domaine.h"
 #include "core/objects/Resultat.h"
+#include "core/rtl/DateTime.h"
 #include "core/rtl/Enums.h"
 #include "core/rtl/LittleEndian.h"
 #include "data/stored/shared/NetXiTav.h"
@@ -42,6 +43,9 @@ class TLecteurArticleNet {
   uint8_t Octet(int32_t AOffset) const { return *At(AOffset, 1); }
   // Any byte but 0 is True.
   bool Booleen(int32_t AOffset) const { return Octet(AOffset) != 0; }
+  // An 8-byte IEEE double; a date is its number of days.
+  double Reel(int32_t AOffset) const { return GetLE<double>(At(AOffset, 8)); }
+  TDateTime DateHeure(int32_t AOffset) const { return TDateTime(Reel(AOffset)); }
   // The 8 bytes as stored.
   TypeDomaine Domaine(int32_t AOffset) const { return TypeDomaine::DepuisMot(GetLE<uint64_t>(At(AOffset, 8))); }
   // A 7-byte set of weeks (bit n of byte n div 8), as the domain of weeks 1
@@ -93,6 +97,8 @@ class TEcrivainArticleNet {
   void Entier(int32_t AOffset, int32_t AValeur) { PutLE<int32_t>(At(AOffset, 4), AValeur); }
   void Octet(int32_t AOffset, uint8_t AValeur) { *At(AOffset, 1) = AValeur; }
   void Booleen(int32_t AOffset, bool AValeur) { Octet(AOffset, AValeur ? 1 : 0); }
+  void Reel(int32_t AOffset, double AValeur) { PutLE<double>(At(AOffset, 8), AValeur); }
+  void DateHeure(int32_t AOffset, TDateTime AValeur) { Reel(AOffset, AValeur.Value); }
   void Domaine(int32_t AOffset, const TypeDomaine& AValeur) { PutLE<uint64_t>(At(AOffset, 8), AValeur.EnMot()); }
   template <class E>
   void Enumeration(int32_t AOffset, E AValeur) {
