@@ -57,10 +57,15 @@
 #include "data/stored/shared/NetTableTav_MetaMatiere.h"
 #include "data/stored/shared/NetTableTav_ModaliteVUV.h"
 #include "data/stored/shared/NetTableTav_MotifDeSortie.h"
+#include "data/stored/shared/NetTableTav_Niveau.h"
+#include "data/stored/shared/NetTableTav_ObjetDossier.h"
 #include "data/stored/shared/NetTableTav_Option.h"
 #include "data/stored/shared/NetTableTav_Orientation.h"
+#include "data/stored/shared/NetTableTav_Palier.h"
 #include "data/stored/shared/NetTableTav_Pays.h"
 #include "data/stored/shared/NetTableTav_PeriodeCalendrier.h"
+#include "data/stored/shared/NetTableTav_Personnel.h"
+#include "data/stored/shared/NetTableTav_PilierDeCompetence.h"
 
 namespace kvo {
 
@@ -98,7 +103,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {11, "AVISORIENTATION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAvisOrientation>},
     {12, "CALENDRIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCalendrier>},
     {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCivilite>},
-    {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNiveau>},
+    {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurNiveau>},
     {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClassePrev>},
     {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConstanteVUV>},
     {17, "CONTRAINTESCLASSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesClasse>},
@@ -113,7 +118,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {26, "DISCIPLINE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDiscipline>},
     {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDomaineProfessionnel>},
     {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDossierMedical>},
-    {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPilierDeCompetence>},
+    {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPilierDeCompetence>},
     {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
     {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGenreEtablissement>},
     {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
@@ -137,7 +142,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {50, "MEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFGEP>},
     {51, "MODALITEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurModaliteVUV>},
     {52, "MOTIFDESORTIE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMotifDeSortie>},
-    {53, "OBJETDOSSIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiObjetDossier>},
+    {53, "OBJETDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurObjetDossier>},
     {54, "OPTION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurOption>},
     {55, "ORIENTATION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurOrientation>},
     {56, "PERIODECALENDRIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPeriodeCalendrier>},
@@ -167,7 +172,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
     {81, "CLASSEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClasseHistorique>},
     {82, "ELEVEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEleveHistorique>},
-    {83, "PALIER", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPalier>},
+    {83, "PALIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPalier>},
     {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
     {85, "SOUSITEM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSousItem>},
     {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInspecteurPedagogique>},
@@ -184,7 +189,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {97, "RELATIONMATIEREMATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMatiereVUV>},
     {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLienParente>},
     {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationPersonnel>},
-    {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPersonnel>},
+    {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPersonnel>},
     {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseur>},
     {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
     {103, "JOURFERIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiJourFerie>},

@@ -78,9 +78,10 @@ struct TCodecLibelle25 {
 
 namespace kvo {
 
-// The built-in article of origin AOrigine of a grade or establishment-kind
-// table: found by its origin; else the article labelled ALibelle (cut to
-// 25), else (unless AChercherSeulement) one created by the service's Creer;
+// The built-in article of origin AOrigine of a table of labelled articles
+// (grades, establishment kinds, levels): found by its origin; else the
+// article labelled ALibelle (as the label field holds it: a short string
+// cuts it), else (unless AChercherSeulement) one created by the service's Creer;
 // an article so found or created takes the origin by a direct write, also
 // when only searching. 0 when none; nothing is raised.
 template <class Xi, class S>
@@ -89,7 +90,7 @@ uint32_t TrouverOuAdopterPreExistant(Xi* ATable, TListeProxiesServicesInvocables
                                      bool AChercherSeulement) {
   using T = typename Xi::TTypeArticle;
   if (const uint32_t n = ATable->NumeroArticleDOrigineCreationSaufUtilisateur(AOrigine)) return n;
-  uint32_t numero = ATable->NumeroArticleDeLibelle(TChaineCourte<25>(ALibelle));
+  uint32_t numero = ATable->NumeroArticleDeLibelle(decltype(T::Libelle)(ALibelle));
   if (!numero && !AChercherSeulement) {
     try {
       IPtr<S> service;

@@ -18,6 +18,8 @@
 #include "data/stored/shared/ServiceTav_LV1.h"
 #include "data/stored/shared/ServiceTav_LienParente.h"
 #include "data/stored/shared/ServiceTav_MetaMatiere.h"
+#include "data/stored/shared/ServiceTav_Niveau.h"
+#include "data/stored/shared/ServiceTav_ObjetDossier.h"
 #include "data/stored/shared/ServiceTav_PeriodeCalendrier.h"
 #include "data/stored/shared/ServiceTav_Ville.h"
 
@@ -59,6 +61,11 @@ TEST(ServicesTav, GuidsEtOrdreDesOperations) {
   Verifier<IServiceVille>("{EBB30121-CDF0-490C-B863-C402429402F1}",
                           "CreerSurModele Creer Supprimer ModifierLibelle ModifierDepartement ModifierCodeCommuneInsee");
   EXPECT_EQ(GUIDToString(IServiceVilleLocal::IID), "{E33DDAB6-B04F-493B-AEC5-C64233D44A81}");
+  Verifier<IServiceNiveau>("{D3C6C929-6D19-4034-831A-D74E16907927}",
+                           "CreerSurModele Creer Modifier ModifierLibelle ModifierTexteInformatif "
+                           "ModifierPublierTexteInformatif Supprimer SupprimerTableau");
+  Verifier<IServiceObjetDossier>("{050F5373-3098-415C-9F3D-7C7CD9092C4D}",
+                                 "Creer Modifier ModifierCouleur Supprimer SupprimerTableau");
   Verifier<IServicePeriodeCalendrier>(
       "{683BC482-BA4C-4238-B428-23EDF83BD238}",
       "CreerPourCalendrier CreerSurModele Creer Supprimer SupprimerTableau ModifierOrigineCreation ModifierLibelle "
