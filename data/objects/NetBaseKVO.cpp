@@ -36,6 +36,8 @@
 #include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
 #include "data/stored/shared/NetTableTav_ControleDemiPension.h"
 #include "data/stored/shared/NetTableTav_DomaineProfessionnel.h"
+#include "data/stored/shared/NetTableTav_DossierMedical.h"
+#include "data/stored/shared/NetTableTav_EleveHistorique.h"
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
 #include "data/stored/shared/NetTableTav_FichierExterne.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
@@ -117,7 +119,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {25, "DISCIPLINEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisciplineVUV>},
     {26, "DISCIPLINE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDiscipline>},
     {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDomaineProfessionnel>},
-    {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDossierMedical>},
+    {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDossierMedical>},
     {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPilierDeCompetence>},
     {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
     {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGenreEtablissement>},
@@ -171,7 +173,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {79, "PROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurVUV>},
     {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
     {81, "CLASSEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClasseHistorique>},
-    {82, "ELEVEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEleveHistorique>},
+    {82, "ELEVEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEleveHistorique>},
     {83, "PALIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPalier>},
     {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
     {85, "SOUSITEM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSousItem>},
