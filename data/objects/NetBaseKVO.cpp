@@ -35,9 +35,14 @@
 #include "data/stored/shared/NetTableTav_ConversionQrn.h"
 #include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
 #include "data/stored/shared/NetTableTav_ControleDemiPension.h"
+#include "data/stored/shared/NetTableTav_Coordonnees.h"
+#include "data/stored/shared/NetTableTav_Departement.h"
+#include "data/stored/shared/NetTableTav_Discipline.h"
 #include "data/stored/shared/NetTableTav_DomaineProfessionnel.h"
 #include "data/stored/shared/NetTableTav_DossierMedical.h"
 #include "data/stored/shared/NetTableTav_EleveHistorique.h"
+#include "data/stored/shared/NetTableTav_Etablissement.h"
+#include "data/stored/shared/NetTableTav_EtablissementBase.h"
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
 #include "data/stored/shared/NetTableTav_FichierExterne.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
@@ -112,20 +117,20 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {18, "CONTRAINTESPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesProfesseur>},
     {19, "CONTRAT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrat>},
     {20, "CONSTROLEDEMIPENSION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurControleDemiPension>},
-    {21, "DEPARTEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDepartement>},
+    {21, "DEPARTEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDepartement>},
     {22, "PAYS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPays>},
     {23, "VILLE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiVille>},
-    {24, "COORDONNEES", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoordonnees>},
-    {25, "DISCIPLINEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisciplineVUV>},
-    {26, "DISCIPLINE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDiscipline>},
+    {24, "COORDONNEES", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCoordonnees>},
+    {25, "DISCIPLINEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDisciplineVUV>},
+    {26, "DISCIPLINE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDiscipline>},
     {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDomaineProfessionnel>},
     {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDossierMedical>},
     {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPilierDeCompetence>},
     {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
     {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGenreEtablissement>},
     {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
-    {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissement>},
-    {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtablissementBase>},
+    {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissement>},
+    {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissementBase>},
     {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtiquetteCours>},
     {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurExamenScolaire>},
     {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionEntreprise>},

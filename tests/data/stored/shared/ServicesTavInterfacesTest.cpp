@@ -10,7 +10,11 @@
 #include "data/stored/shared/ServiceTav_AvisOrientation.h"
 #include "data/stored/shared/ServiceTav_ClasseHistorique.h"
 #include "data/stored/shared/ServiceTav_ClassePrev.h"
+#include "data/stored/shared/ServiceTav_Coordonnees.h"
 #include "data/stored/shared/ServiceTav_Departement.h"
+#include "data/stored/shared/ServiceTav_Discipline.h"
+#include "data/stored/shared/ServiceTav_Etablissement.h"
+#include "data/stored/shared/ServiceTav_EtablissementBase.h"
 #include "data/stored/shared/ServiceTav_FonctionProf.h"
 #include "data/stored/shared/ServiceTav_GenreEtablissement.h"
 #include "data/stored/shared/ServiceTav_Grade.h"
@@ -99,6 +103,34 @@ TEST(ServicesTav, GuidsEtOrdreDesOperationsDesIdentifiantsEtDeLaScolarite) {
   Verifier<IServiceClassePrev>("{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}",
                                "CreerSurModele Creer Supprimer SupprimerTableau ModifierNom ModifierNiveau "
                                "ModifierNiveauTableau CreerAPartirDesClasses");
+}
+
+TEST(ServicesTav, GuidsEtOrdreDesOperationsDesEtablissementsCoordonneesEtDisciplines) {
+  Verifier<IServiceEtablissement>(
+      "{2C25FF07-E67B-4C56-B771-2F43F28226A6}",
+      "CreerSurModele Creer Supprimer ModifierSurModele ModifierNom ModifierAbreviation ModifierSigle "
+      "ModifierGenreEtablissement ModifierAcademie ModifierZone ModifierStatut ModifierUtilisation ModifierNumeroRNE "
+      "ModifierCoordonnees ModifierAdresse1 ModifierAdresse2 ModifierAdresse3 ModifierAdresse4 ModifierCodePostal "
+      "ModifierVille ModifierDepartement ModifierPays ModifierTelSecretariat ModifierTelScolarite ModifierFax "
+      "ModifierEmail ModifierSiteInternet");
+  EXPECT_EQ(GUIDToString(IServiceEtablissementSuppression::IID), "{8855B2A4-5B74-4EF4-AA0E-1E84C6F020DF}");
+  Verifier<IServiceEtablissementBase>(
+      "{DCA30121-CDF0-490C-B863-C402429402F1}",
+      "Creer Supprimer ModifierRang ModifierSensible ModifierNumeroRNESconet ModifierDateFichiersSconet "
+      "ModifierAnneeScolaireSconetEtablissement ModifierOrigineConstructionEtablissement "
+      "ModifierOrigineConstructionTableauEtablissements ModifierCheminExportQuiraneEtablissement "
+      "ModifierNumeroHebergementEtablissement ModifierCheminExportSocleEntEtablissement ModifierEtablissement");
+  Verifier<IServiceCoordonnees>(
+      "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9}",
+      "CreerSurModele ModifierSurModele ModifierAdresse1 ModifierAdresse2 ModifierAdresse3 ModifierAdresse4 "
+      "ModifierCodePostal ModifierNumeroVille ModifierNumeroVilleTableau ModifierNumeroDepartement "
+      "ModifierNumeroDepartementTableau ModifierNumeroPays ModifierNumeroPaysTableau ModifierAdressePrivee "
+      "ModifierTelephoneFixe ModifierTelephonePortable MettreAJourIndicatifsTelephonique ModifierSMSAutorise "
+      "ModifierAutreTelephone ModifierEMail ModifierEMailAutorise ModifierCourrierPapierAutorise "
+      "ModifierSiteInternet Supprimer SupprimerTableau FaireSurChangementCoordonnees");
+  Verifier<IServiceDiscipline>("{1554E518-37DF-4EA4-95D6-C5BE5130A3F4}",
+                               "CreerSurModele Creer Supprimer SupprimerTableau SupprimerNonUtilisees ModifierNom "
+                               "ModifierDisciplineVUV ModifierDisciplineVUVTableau ModifierLibelle");
 }
 
 }  // namespace
