@@ -63,8 +63,11 @@ QByteArray Competence(uint32_t AIdent, uint32_t AIdentElement, const QString& AL
 TEST(NetCompetence, CurrentRecordsReadAndWriteBackByteForByte) {
   TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
   TPilierEtElement ref(b);
-  const QByteArray elements = EnteteTable(9, 1) + cArTi + Element(9, 4, -2);
-  TBaseTavFichier::Lire(b.NetXi(cLigneElementPilier), elements);
+  const QByteArray lu = EnteteTable(9, 1) + cArTi + Element(9, 4, -2);
+  TBaseTavFichier::Lire(b.NetXi(cLigneElementPilier), lu);
+  // written after the element the test made (ident 7, order 0, code "E7")
+  const QByteArray elements =
+      EnteteTable(9, 2) + cArTi + u32(7) + u32(4) + u32(0) + chaine("E7") + chaine("") + cArTi + Element(9, 4, -2);
   const TypeElementPilierDeCompetence& e = Article(b.FBaseXi->FElementPilierDeCompetence, 9);
   EXPECT_EQ(ref.Pilier, e.NumeroPilierDeCompetence);
   EXPECT_EQ(-2, e.Ordre);
