@@ -31,9 +31,12 @@
 #include "data/stored/shared/NetTableTav_Civilite.h"
 #include "data/stored/shared/NetTableTav_ClasseHistorique.h"
 #include "data/stored/shared/NetTableTav_ClassePrev.h"
+#include "data/stored/shared/NetTableTav_Competence.h"
+#include "data/stored/shared/NetTableTav_ConstanteVUV.h"
 #include "data/stored/shared/NetTableTav_ContraintesClasse.h"
 #include "data/stored/shared/NetTableTav_ConversionQrn.h"
 #include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
+#include "data/stored/shared/NetTableTav_Contrat.h"
 #include "data/stored/shared/NetTableTav_ControleDemiPension.h"
 #include "data/stored/shared/NetTableTav_Coordonnees.h"
 #include "data/stored/shared/NetTableTav_Departement.h"
@@ -61,6 +64,8 @@
 #include "data/stored/shared/NetTableTav_LV1.h"
 #include "data/stored/shared/NetTableTav_LienParente.h"
 #include "data/stored/shared/NetTableTav_LieuDossier.h"
+#include "data/stored/shared/NetTableTav_MEFGEP.h"
+#include "data/stored/shared/NetTableTav_MEFStat4VUV.h"
 #include "data/stored/shared/NetTableTav_MetaMatiere.h"
 #include "data/stored/shared/NetTableTav_ModaliteVUV.h"
 #include "data/stored/shared/NetTableTav_MotifDeSortie.h"
@@ -112,10 +117,10 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {13, "CIVILITE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCivilite>},
     {14, "NIVEAU", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurNiveau>},
     {15, "CLASSEPREV", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClassePrev>},
-    {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConstanteVUV>},
+    {16, "CONSTANTEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurConstanteVUV>},
     {17, "CONTRAINTESCLASSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesClasse>},
     {18, "CONTRAINTESPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContraintesProfesseur>},
-    {19, "CONTRAT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrat>},
+    {19, "CONTRAT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContrat>},
     {20, "CONSTROLEDEMIPENSION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurControleDemiPension>},
     {21, "DEPARTEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDepartement>},
     {22, "PAYS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPays>},
@@ -126,7 +131,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {27, "DOMAINEPROFESSIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDomaineProfessionnel>},
     {28, "DOSSIERMEDICAL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDossierMedical>},
     {29, "PILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPilierDeCompetence>},
-    {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiElementPilierDeCompetence>},
+    {30, "ELEMENTPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurElementPilierDeCompetence>},
     {31, "GENREETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGenreEtablissement>},
     {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
     {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissement>},
@@ -145,8 +150,8 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {46, "INTERNETRELATIONREPASALIMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInternetRelationRepasAliment>},
     {47, "LIEUDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLieuDossier>},
     {48, "LV1", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLV1>},
-    {49, "MEFSTAT4VUV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFStat4VUV>},
-    {50, "MEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEFGEP>},
+    {49, "MEFSTAT4VUV", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMEFStat4VUV>},
+    {50, "MEFGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMEFGEP>},
     {51, "MODALITEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurModaliteVUV>},
     {52, "MOTIFDESORTIE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMotifDeSortie>},
     {53, "OBJETDOSSIER", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurObjetDossier>},
@@ -174,7 +179,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {75, "SURMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSurMatiere>},
     {76, "TRAJETSITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiTrajetSite>},
     {77, "GROUPEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupeVUV>},
-    {78, "COMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCompetence>},
+    {78, "COMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCompetence>},
     {79, "PROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurVUV>},
     {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
     {81, "CLASSEHISTORIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClasseHistorique>},

@@ -10,6 +10,7 @@
 #include "data/stored/shared/ServiceTav_AvisOrientation.h"
 #include "data/stored/shared/ServiceTav_ClasseHistorique.h"
 #include "data/stored/shared/ServiceTav_ClassePrev.h"
+#include "data/stored/shared/ServiceTav_Contrat.h"
 #include "data/stored/shared/ServiceTav_Coordonnees.h"
 #include "data/stored/shared/ServiceTav_Departement.h"
 #include "data/stored/shared/ServiceTav_Discipline.h"
@@ -18,9 +19,13 @@
 #include "data/stored/shared/ServiceTav_FonctionProf.h"
 #include "data/stored/shared/ServiceTav_GenreEtablissement.h"
 #include "data/stored/shared/ServiceTav_Grade.h"
+#include "data/stored/shared/ServiceTav_GroupeVUV.h"
 #include "data/stored/shared/ServiceTav_InfoMedicale.h"
 #include "data/stored/shared/ServiceTav_LV1.h"
 #include "data/stored/shared/ServiceTav_LienParente.h"
+#include "data/stored/shared/ServiceTav_MEFGEP.h"
+#include "data/stored/shared/ServiceTav_MEFStat4VUV.h"
+#include "data/stored/shared/ServiceTav_MatiereVUV.h"
 #include "data/stored/shared/ServiceTav_MetaMatiere.h"
 #include "data/stored/shared/ServiceTav_Niveau.h"
 #include "data/stored/shared/ServiceTav_ObjetDossier.h"
@@ -42,6 +47,28 @@ template <class I>
 void Verifier(const char* AGuid, const char* AOperations) {
   EXPECT_EQ(GUIDToString(I::IID), AGuid) << I::InterfaceName;
   EXPECT_EQ(Operations<I>().join(' '), AOperations) << I::InterfaceName;
+}
+
+TEST(ServicesTav, GuidsEtOrdreDesOperationsDesTablesVUV) {
+  Verifier<IServiceContrat>("{68C3EE60-CC1B-4A4E-80F9-1E3E290C0CF3}", "CreerSurModele Creer Supprimer");
+  Verifier<IServiceMatiereVUV>("{EF787B64-8454-40C5-B86F-DC3650CFFCBA}",
+                               "CreerSurModele Supprimer SupprimerTableau ModifierMatricule ModifierCode "
+                               "ModifierLibelle ModifierLibelleLong ModifierETP ModifierTraite ModifierEtablissementBase");
+  Verifier<IServiceGroupeVUV>("{F1366307-9674-4B7D-BBCC-BFC2B83F7459}",
+                              "CreerSurModele Creer Supprimer SupprimerTableau ModifierNom ModifierEffectif "
+                              "ModifierTraite ModifierANFF ModifierEtablissementBase ModifierContrat "
+                              "ModifierContratTableau");
+  Verifier<IServiceMEFGEP>("{C58ABEE0-38DE-4B22-8F11-8D005C36FA42}",
+                           "CreerSurModele Supprimer SupprimerTableauDeMEFsVUV ModifierMatricule ModifierLibelle "
+                           "ModifierLibelleLong ModifierEffectif ModifierNumeroMEFStat4 "
+                           "ModifierNumeroMEFStat4TableauMEFsVUV");
+  Verifier<IServiceMEFStat4VUV>("{5585DEE7-B80F-4E06-9A3B-404486E60635}",
+                                "CreerSurModele Creer Supprimer ModifierIndemnitePP");
+  // the accessors find nothing in an empty list
+  Owned<TListeProxiesServicesInvocables> vide(Create<TListeProxiesServicesInvocables>());
+  IPtr<IServiceMatiereVUV> matieres;
+  EXPECT_THROW(ProxyServiceMatiereVUV(vide.get(), matieres), Exception);
+  EXPECT_THROW(ProxyServiceContrat(vide.get()), Exception);
 }
 
 TEST(ServicesTav, GuidsEtOrdreDesOperations) {
