@@ -134,10 +134,10 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesCours = Create<TRequetesCours>(b.FAlternance, b.FProfesseur, b.FGroupe, b.FClasse, b.FPartieDeClasse, b.FSalle, b.FRelationAlternancePeriodeCalendrierCalendrier, b.FRelationGroupeComposante, b.FCalendrier, b.FRelationPartiesDeClasse, b.FRelationSalles, b.FRelationCoursRessource, b.FCours, b.FMatiere, b.FParametresGrille, b.FParametresAnnee, b.FRequetesAlternance, b.FRequetesDomaines, b.FRequetesPlaces, b.FRequetesRessource);
      }},
     {"FRequetesSessionsConseil", "b.FSessionConseil, b.FConseilDeClasse, b.FCours, b.FCoursGenantSession, b.FRelationCoursRessource, b.FParametresGrille, b.FParametresAnnee, b.FRequetesPlaces, b.FRequetesRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesSessionsConseil = Create<provisoire::TRequetesSessionsConseil>(provisoire::TypeObjetsDonnes{b.FSessionConseil, b.FConseilDeClasse, b.FCours, b.FCoursGenantSession, b.FRelationCoursRessource, b.FParametresGrille, b.FParametresAnnee, b.FRequetesPlaces, b.FRequetesRessource});
+       return b.FRequetesSessionsConseil = Create<TRequetesSessionsConseil>(b.FSessionConseil, b.FConseilDeClasse, b.FCours, b.FCoursGenantSession, b.FRelationCoursRessource, b.FParametresGrille, b.FParametresAnnee, b.FRequetesPlaces, b.FRequetesRessource);
      }},
     {"FRequetesConseils", "b.FConseilDeClasse, b.FSessionConseil, b.FHoraireSession, b.FCours, b.FClasse, b.FRelationCoursRessource, b.FConvocationConseil, b.FParametresGrille, b.FRequetesSessionsConseil", [](T& b) -> TRequetesXi* {
-       return b.FRequetesConseils = Create<provisoire::TRequetesConseils>(provisoire::TypeObjetsDonnes{b.FConseilDeClasse, b.FSessionConseil, b.FHoraireSession, b.FCours, b.FClasse, b.FRelationCoursRessource, b.FConvocationConseil, b.FParametresGrille, b.FRequetesSessionsConseil});
+       return b.FRequetesConseils = Create<TRequetesConseils>(b.FConseilDeClasse, b.FSessionConseil, b.FHoraireSession, b.FCours, b.FClasse, b.FRelationCoursRessource, b.FConvocationConseil, b.FParametresGrille, b.FRequetesSessionsConseil);
      }},
     {"FRequetesContrat", "b.FClasse, b.FContrat, b.FDivisionVUV, b.FGroupe, b.FRelationGroupeComposante", [](T& b) -> TRequetesXi* {
        return b.FRequetesContrat = Create<TRequetesContrat>(b.FClasse, b.FContrat, b.FDivisionVUV, b.FGroupe, b.FRelationGroupeComposante);
@@ -161,7 +161,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesEleves = Create<TRequetesEleves>(b.FRequetesPrecisions, b.FRelationCoursRessource, b.FRelationRessourceEleve, b.FRelationGroupeComposante, b.FProfesseur, b.FCours, b.FEleve);
      }},
     {"FRequetesSubstituts", "b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAnnulationCours, b.FRequetesRessource, b.FRequetesPlaces, b.FParametresAnnee, b.FRequetesSessionsConseil, b.FRequetesConseils", [](T& b) -> TRequetesXi* {
-       return b.FRequetesSubstituts = Create<provisoire::TRequetesSubstituts>(provisoire::TypeObjetsDonnes{b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAnnulationCours, b.FRequetesRessource, b.FRequetesPlaces, b.FParametresAnnee, b.FRequetesSessionsConseil, b.FRequetesConseils});
+       return b.FRequetesSubstituts = Create<TRequetesSubstituts>(b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAnnulationCours, b.FRequetesRessource, b.FRequetesPlaces, b.FParametresAnnee, b.FRequetesSessionsConseil, b.FRequetesConseils);
      }},
     {"FRequetesAnnulationsCours", "b.FAnnulationCours, b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAbsenceRessource, b.FRequetesRessource, b.FRequetesPlaces, b.FRequetesAbsenceRessource", [](T& b) -> TRequetesXi* {
        return b.FRequetesAnnulationsCours = Create<TRequetesAnnulationsCours>(b.FAnnulationCours, b.FCours, b.FRelationCoursSubstitut, b.FRelationCoursRessource, b.FAbsenceRessource, b.FRequetesRessource, b.FRequetesPlaces, b.FRequetesAbsenceRessource);

@@ -18,6 +18,7 @@
 #include "data/objects/RequetesContraintes.h"
 #include "data/objects/RequetesKVOPersonne.h"
 #include "data/objects/RequetesRessource.h"
+#include "data/objects/RequetesConseils.h"
 #include "data/objects/RequetesPrecisions.h"
 #include "data/objects/RequetesEleves.h"
 #include "data/objects/RequetesPrevisionnels.h"
@@ -26,7 +27,9 @@
 #include "data/objects/RequetesRelationPartiesDeClasse.h"
 #include "data/objects/RequetesRelationRessourceEleve.h"
 #include "data/objects/RequetesRencontres.h"
+#include "data/objects/RequetesSessionsConseil.h"
 #include "data/objects/RequetesStructuresVUV.h"
+#include "data/objects/RequetesSubstituts.h"
 #include "data/objects/RequetesVisuCours.h"
 #include "data/params/ParametresTachesAuto.h"
 #include "data/objects/RequetesKVOSconet.h"
@@ -238,8 +241,8 @@ class TBaseXiKVO : public TBaseXiTav {
   TRequetesAlternance* FRequetesAlternance = nullptr;
   TRequetesDomaines* FRequetesDomaines = nullptr;
   TRequetesCours* FRequetesCours = nullptr;
-  provisoire::TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
-  provisoire::TRequetesConseils* FRequetesConseils = nullptr;
+  TRequetesSessionsConseil* FRequetesSessionsConseil = nullptr;
+  TRequetesConseils* FRequetesConseils = nullptr;
   TRequetesContrat* FRequetesContrat = nullptr;
   TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
   TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
@@ -247,7 +250,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
   TRequetesRencontres* FRequetesRencontres = nullptr;
   TRequetesEleves* FRequetesEleves = nullptr;
-  provisoire::TRequetesSubstituts* FRequetesSubstituts = nullptr;
+  TRequetesSubstituts* FRequetesSubstituts = nullptr;
   TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
   TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
   TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;

@@ -53,9 +53,6 @@ class TRequetesVisuProvisoires : public TRequetesVisu {
     ~Nom() override = default;                \
   };
 
-KVO_REQUETES_PROVISOIRES(TRequetesSessionsConseil, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesConseils, TRequetesProvisoires)
-KVO_REQUETES_PROVISOIRES(TRequetesSubstituts, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesEtiquetteCours, TRequetesProvisoires)
 KVO_REQUETES_PROVISOIRES(TRequetesVisuEtiquetteCours, TRequetesVisuProvisoires)
 

@@ -5,16 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/containers/AssociationCardinalDomaine.h"
 #include "core/objects/Domaine.h"
 
 namespace kvo {
 
-struct TypeNumeroEtDomaine {
-  uint32_t Numero = 0;
-  TypeDomaine Domaine;
-  int32_t NbOccurrences = 0;
-};
-using TypeNumerosEtDomaines = std::vector<TypeNumeroEtDomaine>;
+// TypeNumeroEtDomaine, the entry, is declared with the association that
+// also lists numbers with their weeks.
 
 struct TypeParcoursNumerosEtDomaines {
   TypeNumerosEtDomaines Items;

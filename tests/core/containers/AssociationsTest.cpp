@@ -112,6 +112,37 @@ TEST(Associations, WeekDomains) {
   EXPECT_EQ(a->NombreCles(), 0);
 }
 
+TEST(Associations, WeeksGatheredPerNumber) {
+  Owned<TAssociationCardinalDomaine> a(Create<TAssociationCardinalDomaine>());
+  EXPECT_EQ(a->Inclure(7, 3), TypeDomaine{3});
+  EXPECT_EQ(a->Inclure(7, 53), TypeDomaine{3});  // not a week
+  EXPECT_EQ(a->AjouterDomaine(7, TypeDomaine{1, 2}), (TypeDomaine{1, 2, 3}));
+  EXPECT_EQ(a->AjouterDomaine(2, TypeDomaine::DepuisMot(1)), DomaineVide);  // bit 0 is no week
+  EXPECT_FALSE(a->CleEstPresente(2));
+  EXPECT_EQ(a->EnleverDomaine(7, TypeDomaine{2}), (TypeDomaine{1, 3}));
+  EXPECT_EQ(a->Exclure(7, 1), TypeDomaine{3});
+  a->AjouterDomaine(3, TypeDomaine{3, 9});
+  a->AjouterDomaine(5, TypeDomaine{9});
+  EXPECT_EQ(a->Exclure(5, 9), DomaineVide);
+  EXPECT_FALSE(a->CleEstPresente(5));  // no week left, the number is gone
+  a->AjouterDomaine(5, TypeDomaine{4});
+  a->AjouterDomaine(9, TypeDomaine{3});
+  const auto liste = [](const TypeNumerosEtDomaines& AListe) {
+    std::vector<std::pair<uint32_t, QString>> r;
+    for (const TypeNumeroEtDomaine& e : AListe) {
+      EXPECT_EQ(e.NbOccurrences, 0);
+      r.push_back({e.Numero, e.Domaine.ToString()});
+    }
+    return r;
+  };
+  using L = std::vector<std::pair<uint32_t, QString>>;
+  EXPECT_EQ(liste(a->GetListe()), (L{{3, "[3,9]"}, {5, "[4]"}, {7, "[3]"}, {9, "[3]"}}));
+  EXPECT_EQ(liste(a->GetListe(TypeDomaine{3})), (L{{3, "[3]"}, {7, "[3]"}, {9, "[3]"}}));
+  a->EnleverDomainePartout(TypeDomaine{3, 4});
+  EXPECT_EQ(liste(a->GetListe()), (L{{3, "[9]"}}));
+  EXPECT_EQ(a->NombreCles(), 1);
+}
+
 TEST(Associations, SetsOfBytes) {
   Owned<TAssociationCardinalSet> a(Create<TAssociationCardinalSet>());
   EXPECT_EQ(a->Inclure(1, 3), TypeByteSet({3}));
