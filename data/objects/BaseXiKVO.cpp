@@ -176,7 +176,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetes[] = {
        return b.FRequetesKVOSconet = Create<TRequetesKVOSconet>(b.FResponsable, b.FEleve);
      }},
     {"FRequetesEtiquetteCours", "b.FEtiquetteCours, b.FCours, b.FRequetesSubstituts", [](T& b) -> TRequetesXi* {
-       return b.FRequetesEtiquetteCours = Create<provisoire::TRequetesEtiquetteCours>(provisoire::TypeObjetsDonnes{b.FEtiquetteCours, b.FCours, b.FRequetesSubstituts});
+       return b.FRequetesEtiquetteCours = Create<TRequetesEtiquetteCours>(b.FEtiquetteCours, b.FCours, b.FRequetesSubstituts);
      }},
     {"FRequetesContraintes", "b.FProfesseur, b.FContraintesProfesseur, b.FClasse, b.FContraintesClasse, b.FPartieDeClasse, b.FGroupe, b.FSalle", [](T& b) -> TRequetesXi* {
        return b.FRequetesContraintes = Create<TRequetesContraintes>(b.FProfesseur, b.FContraintesProfesseur, b.FClasse, b.FContraintesClasse, b.FPartieDeClasse, b.FGroupe, b.FSalle);
@@ -203,7 +203,7 @@ const TBaseXiKVO::TLigneRequetesKVO cRequetesVisu[] = {
        return b.FRequetesVisuProfils = Create<TRequetesVisuProfils>(b.FAutorisationProfesseur);
      }},
     {"FRequetesVisuEtiquettes", "b.FEtiquetteCours, b.FCours, b.FAnnulationCours, b.FAbsenceRessource, b.FRelationCoursEtiquette, b.FRelationCoursRessource, b.FRelationCoursSubstitut, b.FRequetesSubstituts, b.FRequetesAbsenceRessource, b.FRequetesVisuRessource", [](T& b) -> TRequetesXi* {
-       return b.FRequetesVisuEtiquettes = Create<provisoire::TRequetesVisuEtiquetteCours>(provisoire::TypeObjetsDonnes{b.FEtiquetteCours, b.FCours, b.FAnnulationCours, b.FAbsenceRessource, b.FRelationCoursEtiquette, b.FRelationCoursRessource, b.FRelationCoursSubstitut, b.FRequetesSubstituts, b.FRequetesAbsenceRessource, b.FRequetesVisuRessource});
+       return b.FRequetesVisuEtiquettes = Create<TRequetesVisuEtiquetteCours>(b.FEtiquetteCours, b.FCours, b.FAnnulationCours, b.FAbsenceRessource, b.FRelationCoursEtiquette, b.FRelationCoursRessource, b.FRelationCoursSubstitut, b.FRequetesSubstituts, b.FRequetesAbsenceRessource, b.FRequetesVisuRessource);
      }},
     {"FRequetesVisuKVOPersonne", "b.FProfesseur, b.FPresidentConseil, b.FAutreParticipantConseil, b.FCivilite, b.FDepartement, b.FRequetesKVOPersonne, b.FRequetesVisuVille", [](T& b) -> TRequetesXi* {
        return b.FRequetesVisuKVOPersonne = Create<TRequetesVisuKVOPersonne>(b.FProfesseur, b.FPresidentConseil, b.FAutreParticipantConseil, b.FCivilite, b.FDepartement, b.FRequetesKVOPersonne, b.FRequetesVisuVille);

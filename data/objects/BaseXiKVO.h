@@ -31,6 +31,8 @@
 #include "data/objects/RequetesStructuresVUV.h"
 #include "data/objects/RequetesSubstituts.h"
 #include "data/objects/RequetesVisuCours.h"
+#include "data/objects/RequetesEtiquetteCours.h"
+#include "data/objects/RequetesVisuEtiquetteCours.h"
 #include "data/params/ParametresTachesAuto.h"
 #include "data/objects/RequetesKVOSconet.h"
 #include "data/objects/RequetesVisuFamille.h"
@@ -255,7 +257,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TRequetesStructuresVUV* FRequetesStructuresVUV = nullptr;
   TRequetesKVOPersonne* FRequetesKVOPersonne = nullptr;
   TRequetesKVOSconet* FRequetesKVOSconet = nullptr;
-  provisoire::TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
+  TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
   TRequetesContraintes* FRequetesContraintes = nullptr;
   TRequetesRelationPartiesDeClasse* FRequetesRelationPartiesDeClasse = nullptr;
   TRequetesRelationRessourceEleve* FRequetesRelationRessourceEleve = nullptr;
@@ -263,7 +265,7 @@ class TBaseXiKVO : public TBaseXiTav {
   TRequetesVisuGroupeVUV* FRequetesVisuGroupeVUV = nullptr;
   TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
   TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
-  provisoire::TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
+  TRequetesVisuEtiquetteCours* FRequetesVisuEtiquettes = nullptr;
   TRequetesVisuKVOPersonne* FRequetesVisuKVOPersonne = nullptr;
   TRequetesVisuCours* FRequetesVisuCours = nullptr;
   TRequetesVisuKVOMessage* FRequetesVisuKVOMessage = nullptr;

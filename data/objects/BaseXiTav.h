@@ -12,7 +12,6 @@
 
 #include "core/persistence/NetDonnee.h"
 #include "core/tables/BaseXi.h"
-#include "data/objects/ObjetsProvisoires.h"
 #include "data/objects/ParametresGrille.h"
 #include "data/objects/RequetesAuthentifiant.h"
 #include "data/objects/RequetesCoordonnees.h"

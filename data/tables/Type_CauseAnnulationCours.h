@@ -13,4 +13,13 @@ KVO_ENUM(TypeCauseAnnulationCours, uint8_t, cacAbsence, cacManuelle, cacPourFair
          cacSessionConseil, cacConseilDeClasse, cacJourFerie)
 using TypeCausesAnnulationCours = TSet<TypeCauseAnnulationCours>;
 
+inline constexpr TypeCausesAnnulationCours cToutesCausesAnnulationCours{
+    TypeCauseAnnulationCours::cacAbsence,        TypeCauseAnnulationCours::cacManuelle,
+    TypeCauseAnnulationCours::cacPourFairePlace, TypeCauseAnnulationCours::cacTemporaire,
+    TypeCauseAnnulationCours::cacSubstitut,      TypeCauseAnnulationCours::cacSessionConseil,
+    TypeCauseAnnulationCours::cacConseilDeClasse, TypeCauseAnnulationCours::cacJourFerie};
+// A council session or a class council takes the course's place.
+inline constexpr TypeCausesAnnulationCours cCausesAnnulationConseils{TypeCauseAnnulationCours::cacSessionConseil,
+                                                                     TypeCauseAnnulationCours::cacConseilDeClasse};
+
 }  // namespace kvo

@@ -79,21 +79,6 @@ void VerifierOrdre(std::span<const Ligne> ALignes, std::span<const TypeLigneAtte
   }
 }
 
-// Stand-in query objects keep what they were given: nothing missing but
-// the arguments written as nil.
-void VerifierDonnesPresentes(TBaseXi* ABase) {
-  for (int32_t i = 0; i < ABase->NombreRequetes(); ++i) {
-    TRequetesXi* r = ABase->RequeteDeRang(i);
-    const provisoire::TypeObjetsDonnes* donnes = nullptr;
-    if (auto* p = dynamic_cast<provisoire::TRequetesProvisoires*>(r)) donnes = &p->Donnes();
-    if (auto* p = dynamic_cast<provisoire::TRequetesVisuProvisoires*>(r)) donnes = &p->Donnes();
-    if (!donnes) continue;
-    for (const void* d : *donnes) {
-      EXPECT_NE(nullptr, d) << r->ClassName().toStdString();
-    }
-  }
-}
-
 TBaseXi* GBase = nullptr;
 TXiClientServeur_* TableDeRang(int32_t ARang) { return GBase->TableDeRang(ARang); }
 TRequetesXi* RequeteDeRang(int32_t ARang) { return GBase->RequeteDeRang(ARang); }
@@ -124,7 +109,6 @@ TEST(BaseXiTav, CreatesItsBlocksTablesAndQueriesInTheirOrder) {
                                                          crees);
   VerifierOrdre<TBaseXiTav::TLigneRequetes, TRequetesXi>(TBaseXiTav::OrdreRequetesVisu(), cRequetesVisuTav,
                                                          &RequeteDeRang, 6, crees);
-  VerifierDonnesPresentes(base.get());
 
   // fields and the lookup by class name the same tables
   EXPECT_EQ(base->FFichierExterne, base->TableDeRang(0));
@@ -213,7 +197,6 @@ TEST_F(BaseXiKVOTest, HoldsTheSharedContentFirstThenTheTimetableOne) {
                                                          &RequeteDeRang, 30, crees);
   VerifierOrdre<TBaseXiKVO::TLigneRequetesKVO, TRequetesXi>(TBaseXiKVO::OrdreRequetesVisuKVO(), cRequetesVisuKVO,
                                                             &RequeteDeRang, 43, crees);
-  VerifierDonnesPresentes(FBase);
   EXPECT_EQ(FBase->FJourFerie, FBase->TableDeRang(104));
   EXPECT_EQ(FBase->FRelationAbsenceProf, FBase->TableDeRang(190));
   GBase = nullptr;
