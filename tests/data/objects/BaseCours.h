@@ -90,7 +90,7 @@ class TBaseCours : public TBaseRequetes {
   }
   uint32_t CoursDuConseil(uint32_t AConseil) { return B->FConseilDeClasse->Get(AConseil).NumeroCours; }
 
-  // Wednesday 2 September 2026 to Monday 14 September (weeks 1 and 2).
+  // Wednesday 2 September 2026 to Monday 14 September (weeks 1 to 3).
   const kvo::TDateTime Mercredi = D0 + 2;
   const kvo::TDateTime LundiSuivant = D0 + 14;
 };

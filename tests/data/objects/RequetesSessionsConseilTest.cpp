@@ -101,7 +101,7 @@ TEST_F(RequetesSessionsConseilTest, OccurrencesOfACourseInASessionOfTwelveDays) 
     EXPECT_EQ(obtenues, c.Attendues) << c.Cas;
   }
   EXPECT_TRUE(R()->TableauPlaceEtDureeKvoDansSession(s + 1, P(15, 2, DomaineComplet)).empty());
-  EXPECT_EQ(R()->DomaineDeSession(s), (TypeDomaine{1, 2}));
+  EXPECT_EQ(R()->DomaineDeSession(s), (TypeDomaine{1, 2, 3}));
   EXPECT_THROW(R()->DomaineDeSession(s + 1), EExceptionArticleInexistant);
 }
 

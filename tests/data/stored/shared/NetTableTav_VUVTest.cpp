@@ -103,7 +103,7 @@ TEST(NetContrat, TheCurrentLayoutReadsAndWritesBackByteForByte) {
 }
 
 TEST(NetContrat, TheOlderLayoutKeepsTheFirstFortyCharactersOfTheLongLabel) {
-  const QString labelLong = QString::fromUtf8("Établissement privé sous contrat simple..");   // 42
+  const QString labelLong = QString::fromUtf8("Établissement privé sous contrat simple...");  // 42
   ASSERT_EQ(42, labelLong.size());
   const QByteArray article = u32(6) + ansi(1, "2") + ansi(2, "12") + ansi(10, QString::fromUtf8("Privé")) +
                              ansi(43, labelLong);
