@@ -69,7 +69,7 @@ TEST(NetDiscipline, TheCurrentRecordsReadAndWriteBackByteForByte) {
   TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
   const QByteArray vuv = EnteteTable(6, 1) + cArTi + u32(6) + large(5, "L0422") + large(10, "ANGLAIS");
   TBaseTavFichier::Lire(b.NetXi(cLigneDisciplineVUV), vuv);
-  ASSERT_EQ(38 + 12 + 8, vuv.size());
+  ASSERT_EQ(8 + 4 + 38, vuv.size());
   EXPECT_EQ("L0422", DisciplineVUV(b, 6).Nom.EnChaine());
   EXPECT_EQ(vuv.toHex(), TBaseTavFichier::Ecrire(b.NetXi(cLigneDisciplineVUV)).toHex());
 
