@@ -7,6 +7,7 @@
 #include "data/objects/RequetesSubstituts.h"
 #include "data/objects/RequetesVisuEtiquetteCours.h"
 #include "data/objects/RequetesVisuRessource.h"
+#include "data/objects/Type_DroitsFonctionnelsKVO.h"
 #include "tests/data/objects/BaseRequetes.h"
 
 namespace kvo {
@@ -264,6 +265,34 @@ TEST_F(RequetesEtiquetteCoursTest, AnExchangeInACoTaughtCourseShowsAsMaintained)
   QStringList maintenu = Textes(O::OCEC_Pre_Maintenu);
   maintenu[2] = Textes(O::OCEC_Pre_Remplacement)[2];  // the code stays the replacement's
   EXPECT_EQ(Dynamique(echange), maintenu);
+}
+
+// A council session from Wednesday 2 to Monday 14 September over places 4
+// to 9 of its days takes the Tuesday 8 September lesson at place 5: only a
+// user who may see councils is told it is a council's.
+TEST_F(RequetesEtiquetteCoursTest, TheCouncilLabelIsForUsersWhoMaySeeCouncils) {
+  const uint32_t cours = Cours(15, S::EnseignementNormal, DomaineComplet, {Profs[2]});
+  TypeSessionConseil session{};
+  session.Libelle = QStringLiteral("Conseils du premier trimestre");
+  session.DateDebut = D0 + 2;
+  session.DateFin = D0 + 14;
+  session.PlaceRelativeAKvO = 4;
+  session.PlacesParSequence = 1;
+  session.DureeParJour = 6;
+  Creer(B->FSessionConseil, session);
+  {
+    TDroitsConnectes aucun(nullptr);
+    EXPECT_EQ(Dynamique(cours), Textes(O::OCEC_Pre_Annule));
+  }
+  IPtr<TDroitDeKVO> admin(Create<TDroitDeKVO>());
+  TypeDroitsFonctionnelsKVO droits;
+  DroitsParDefautDuGenre(droits, TypeGenreAutorisation::GA_Admin);
+  admin->AffecterDroits(TypeStatutConnection::AutoriseModif, droits, TypeLoginCrypte{}, 0, {});
+  ASSERT_TRUE(admin->PeutVoir(TypeDroitQuoi::DQ_Conseil));
+  TDroitsConnectes connecte(static_cast<IDroitDeKVO*>(admin.get()));
+  EXPECT_EQ(Dynamique(cours), Textes(O::OCEC_Pre_AnnuleParConseil));
+  // a week the session does not reach
+  EXPECT_EQ(B->FRequetesVisuEtiquettes->StrCodeDynamiqueCoursActualise(cours, TypeDomaine{4}, false), QString());
 }
 
 TEST_F(RequetesEtiquetteCoursTest, TheLabelOfTheFirstWeekWinsOverWhatHappened) {
