@@ -268,7 +268,7 @@ TEST_F(RequetesEtiquetteCoursTest, AnExchangeInACoTaughtCourseShowsAsMaintained)
 }
 
 // A council session from Wednesday 2 to Monday 14 September over places 4
-// to 9 of its days takes the Tuesday 8 September lesson at place 5: only a
+// to 9 of its days cancels the Tuesday 8 September lesson at place 5: only a
 // user who may see councils is told it is a council's.
 TEST_F(RequetesEtiquetteCoursTest, TheCouncilLabelIsForUsersWhoMaySeeCouncils) {
   const uint32_t cours = Cours(15, S::EnseignementNormal, DomaineComplet, {Profs[2]});
@@ -279,7 +279,11 @@ TEST_F(RequetesEtiquetteCoursTest, TheCouncilLabelIsForUsersWhoMaySeeCouncils) {
   session.PlaceRelativeAKvO = 4;
   session.PlacesParSequence = 1;
   session.DureeParJour = 6;
-  Creer(B->FSessionConseil, session);
+  TypeCoursGenantSession genant{};
+  genant.NumeroSession = Creer(B->FSessionConseil, session);
+  genant.NumeroCours = cours;
+  genant.Priorite = TypePrioriteCoursGenant::pcgAnnule;  // the session takes its place
+  Creer(B->FCoursGenantSession, genant);
   {
     TDroitsConnectes aucun(nullptr);
     EXPECT_EQ(Dynamique(cours), Textes(O::OCEC_Pre_Annule));
