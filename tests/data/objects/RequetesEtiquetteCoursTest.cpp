@@ -268,8 +268,9 @@ TEST_F(RequetesEtiquetteCoursTest, AnExchangeInACoTaughtCourseShowsAsMaintained)
 }
 
 // A council session from Wednesday 2 to Monday 14 September over places 4
-// to 9 of its days cancels the Tuesday 8 September lesson at place 5: only a
-// user who may see councils is told it is a council's.
+// to 9 of its days, with the class's council on Tuesday 8, cancels the lesson
+// of that day at place 5: only a user who may see councils is told it is a
+// council's.
 TEST_F(RequetesEtiquetteCoursTest, TheCouncilLabelIsForUsersWhoMaySeeCouncils) {
   const uint32_t cours = Cours(15, S::EnseignementNormal, DomaineComplet, {Profs[2]});
   TypeSessionConseil session{};
@@ -281,6 +282,11 @@ TEST_F(RequetesEtiquetteCoursTest, TheCouncilLabelIsForUsersWhoMaySeeCouncils) {
   session.DureeParJour = 6;
   TypeCoursGenantSession genant{};
   genant.NumeroSession = Creer(B->FSessionConseil, session);
+  // the class's council on Tuesday 8 makes the lesson a hindrance to the session
+  TypeConseilDeClasse conseil{};
+  conseil.NumeroSession = genant.NumeroSession;
+  conseil.NumeroCours = Cours(4 * 6 + 1, S::ConseilDeClasse, DomaineComplet, {});
+  Creer(B->FConseilDeClasse, conseil);
   genant.NumeroCours = cours;
   genant.Priorite = TypePrioriteCoursGenant::pcgAnnule;  // the session takes its place
   Creer(B->FCoursGenantSession, genant);
