@@ -36,6 +36,7 @@
 #include "data/stored/shared/NetTableTav_ContraintesProfesseur.h"
 #include "data/stored/shared/NetTableTav_Contrat.h"
 #include "data/stored/shared/NetTableTav_ControleDemiPension.h"
+#include "data/stored/shared/NetTableTav_DivisionVUV.h"
 #include "data/stored/shared/NetTableTav_DomaineProfessionnel.h"
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
@@ -43,11 +44,13 @@
 #include "data/stored/shared/NetTableTav_FonctionProf.h"
 #include "data/stored/shared/NetTableTav_GenreEtablissement.h"
 #include "data/stored/shared/NetTableTav_Grade.h"
+#include "data/stored/shared/NetTableTav_GroupeVUV.h"
 #include "data/stored/shared/NetTableTav_InfoMedicale.h"
 #include "data/stored/shared/NetTableTav_LV1.h"
 #include "data/stored/shared/NetTableTav_LienParente.h"
 #include "data/stored/shared/NetTableTav_MEFGEP.h"
 #include "data/stored/shared/NetTableTav_MEFStat4VUV.h"
+#include "data/stored/shared/NetTableTav_MatiereVUV.h"
 #include "data/stored/shared/NetTableTav_MetaMatiere.h"
 #include "data/stored/shared/NetTableTav_ModaliteVUV.h"
 #include "data/stored/shared/NetTableTav_MotifDeSortie.h"
@@ -155,7 +158,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {74, "SUJETDESTAGE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSujetDeStage>},
     {75, "SURMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSurMatiere>},
     {76, "TRAJETSITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiTrajetSite>},
-    {77, "GROUPEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupeVUV>},
+    {77, "GROUPEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGroupeVUV>},
     {78, "COMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCompetence>},
     {79, "PROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurVUV>},
     {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
@@ -165,8 +168,8 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
     {85, "SOUSITEM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSousItem>},
     {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiInspecteurPedagogique>},
-    {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiereVUV>},
-    {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDivisionVUV>},
+    {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMatiereVUV>},
+    {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDivisionVUV>},
     {89, "GRADE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGrade>},
     {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
     {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},
