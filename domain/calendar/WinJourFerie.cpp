@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/base/DialoguesUtilisateur.h"
 #include "core/objects/DictionnaireExtensions.h"
@@ -22,8 +23,13 @@ TXiJourFerie* TableCourante() {
   return base ? base->FJourFerie : nullptr;
 }
 
-// The day of a date-time (days are compared whole).
-int64_t Jour(TDateTime ADate) { return int64_t(std::floor(ADate.Value)); }
+// The day of a date-time (days are compared whole); a value that is no date
+// (NaN, beyond the calendar) is held to the calendar's bounds.
+int64_t Jour(TDateTime ADate) {
+  constexpr double kBorne = 1.0e7;
+  if (std::isnan(ADate.Value)) return 0;
+  return int64_t(std::floor(std::clamp(ADate.Value, -kBorne, kBorne)));
+}
 TDateTime DateDuJour(int64_t AJour) { return TDateTime(double(AJour)); }
 
 // Runs a facade's call: False when there is no service or it raises.
@@ -54,7 +60,9 @@ TMarquageRessourcesAActualiser DefinirMarquageRessourcesAActualiser(TMarquageRes
 
 bool TJourFerie::Get(uint32_t ANumero, TypeJourFerie& AJourFerie, uint32_t AIBase) {
   TBaseXiKVO* base = BaseDeRang(AIBase);
-  return base && base->FJourFerie->TryGet(ANumero, AJourFerie);
+  const TypeJourFerie* j = base ? base->FJourFerie->Contenu(ANumero) : nullptr;
+  if (j) AJourFerie = *j;
+  return j;
 }
 
 bool TJourFerie::Get(uint32_t ANumero, TypeJourFerie& AJourFerie) { return Get(ANumero, AJourFerie, RangBaseCourante()); }
@@ -197,7 +205,9 @@ void CalculerSemainesCompletesFeriees(TypeDomaine& ADomaine, TDateTime ADerniere
   if (dernierOuvert >= 0) {
     const TJoursFeries feries = JoursFeriesCourants();
     for (const TypeJourFerie& f : feries) {
-      const int64_t s = Jour(f.DateDebut), e = Jour(f.DateFin);
+      // days before the first week or past week 55 add nothing
+      const int64_t s = std::max(Jour(f.DateDebut), std::min(premiere, debut1));
+      const int64_t e = std::min(Jour(f.DateFin), debut1 + 55 * 7);
       for (int64_t j = s; j <= e; ++j) {
         const int64_t jourHebdo = grille.DateEnJourHebdo(DateDuJour(j));
         if (jourHebdo != 0 && j != premiere) continue;

@@ -21,12 +21,14 @@ class TServiceJourFerieDouble : public TServiceTavTest<kvo::TXiJourFerie>, publi
   void CreerSurModele(const kvo::TypeJourFerie& AJourFerie, uint32_t& ANumeroCree) override {
     Appel(QStringLiteral("CreerSurModele"));
     kvo::TypeJourFerie j = AJourFerie;
+    j.Ident = FTable->GetIdentValide();
     ANumeroCree = FTable->CreerCS(j);
   }
   void Creer(kvo::TDateTime ADateDebut, kvo::TDateTime ADateFin, uint32_t& ANumeroCree) override {
     Appel(QStringLiteral("Creer %1").arg(kvo::DateToStr(ADateDebut)));
     kvo::TypeJourFerie j{};
     FTable->InitialiserArticle(j);
+    j.Ident = FTable->GetIdentValide();
     j.DateDebut = ADateDebut;
     j.DateFin = ADateFin;
     ANumeroCree = FTable->CreerCS(j);
