@@ -4,6 +4,7 @@
 // even weeks week B. Availabilities and the module state of the occupancy
 // are made and reset here.
 #include "data/objects/BaseXiKVO.h"
+#include "domain/calendar/WinDomaine.h"
 #include "domain/calendar/WinMAJRessource.h"
 #include "domain/calendar/WinTauxOccupation.h"
 #include "tests/data/objects/BaseCours.h"
@@ -24,12 +25,12 @@ class TBaseGrilles : public TBaseCours {
     for (int s = 1; s <= 36; ++s) (s % 2 ? f[kvo::TypeFrequencePlace::QZ1] : f[kvo::TypeFrequencePlace::QZ2]).Inclure(s);
     B->FParametresAnnee->FDomainesFrequences = f;
     kvo::ViderMarquesAActualiser();
-    kvo::DefinirDomaineAffichageOccupation(std::nullopt);
+    kvo::EtatDomaine().Reinitialiser();
   }
   void TearDown() override {
     kvo::LibererOccupationsDeLaBase(B.get());
     kvo::ViderMarquesAActualiser();
-    kvo::DefinirDomaineAffichageOccupation(std::nullopt);
+    kvo::EtatDomaine().Reinitialiser();
   }
   uint32_t Dispo(GA AGenreArticle, uint32_t AArticle, GD AGenre, uint32_t ADebut, uint32_t AFin,
                  kvo::TypeDomaine ADomaine = kvo::TypeDomaine().InclureIntervalle(1, 36)) {

@@ -63,6 +63,19 @@ TEST_F(WinMAJRessource, ACourseEveryWeekGivesItsWeeklyDuration) {
               B->FRequetesCours->DureeCoursNumero(c).EnReel(), 1e-12);
 }
 
+TEST_F(WinMAJRessource, OccupancyCountsTheDisplayedWeeks) {
+  const uint32_t prof = Prof("Martin");
+  CoursProf(prof, 0, 2);
+  CoursProf(prof, 10, 3, Semaines(19, 36));
+  EXPECT_NEAR(Heures(G::Professeur, prof), 3.5, 1e-9);
+  EtatDomaine().DomaineAffichage = Semaines(1, 18);
+  MarquerRessourceAActualiser(G::Professeur, prof);
+  EXPECT_NEAR(Heures(G::Professeur, prof), 2, 1e-9);
+  EtatDomaine().DomaineAffichage = Semaines(19, 52);  // weeks beyond the year do not count
+  MarquerRessourceAActualiser(G::Professeur, prof);
+  EXPECT_NEAR(Heures(G::Professeur, prof), 5, 1e-9);
+}
+
 TEST_F(WinMAJRessource, WeightedHoursFollowTheWeeks) {
   const uint32_t prof = Prof("Martin");
   const uint32_t c = CoursProf(prof, 0, 2);
