@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "app/base/DialoguesUtilisateur.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/Traduction.h"
 #include "data/objects/BaseXiKVO.h"
 #include "domain/calendar/ServiceJourFerie.h"
+#include "domain/calendar/WinMAJRessource.h"
 
 namespace kvo {
 
 namespace {
-
-TMarquageRessourcesAActualiser gMarquage = nullptr;
 
 TBaseXiKVO* BaseDeRang(uint32_t ARang) { return ARang < cNombreBasesXiKVO ? GBasesXiKVO[ARang] : nullptr; }
 
@@ -51,10 +49,6 @@ TJoursFeries JoursFeriesCourants() {
 }
 
 }  // namespace
-
-TMarquageRessourcesAActualiser DefinirMarquageRessourcesAActualiser(TMarquageRessourcesAActualiser AMarquage) {
-  return std::exchange(gMarquage, AMarquage);
-}
 
 // --- articles
 
@@ -280,7 +274,7 @@ void ActualiserApresJoursFeries() {
   if (!base || base->RangBase() != 0) return;
   IPtr<IPlacementSurJoursFeries> placement = ExtensionDe<IPlacementSurJoursFeries>();
   if (placement) placement->CalculerFrequentationServicesDemiPension(true);
-  if (gMarquage) gMarquage(base);
+  MarquerToutesRessourcesAActualiser(base);
   if (placement) placement->ViderCacheLibellesSemaines();
 }
 

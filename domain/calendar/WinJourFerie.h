@@ -39,11 +39,6 @@ KVO_INTERFACE(IPlacementSurJoursFeries, IInterface, "{841BEBB7-903E-4ED1-99B3-2F
   virtual void ViderCacheLibellesSemaines() = 0;
 };
 
-// Marks every resource of the base for its occupancy to be computed again;
-// set by the occupancy unit (nil: nothing marked).
-using TMarquageRessourcesAActualiser = void (*)(TBaseXiKVO* ABase);
-TMarquageRessourcesAActualiser DefinirMarquageRessourcesAActualiser(TMarquageRessourcesAActualiser AMarquage);
-
 class TJourFerie : public TClasseNonInstanciable {
   KVO_CLASS(TJourFerie, TClasseNonInstanciable)
 

@@ -1,9 +1,10 @@
-// The small lookups of the current base: meeting rooms, VUV rooms, council
-// convocations and contracts.
+// The small lookups of the current base: meeting rooms, VUV rooms, teachers'
+// activities, council convocations and contracts.
 #include <gtest/gtest.h>
 
 #include "domain/calendar/WinContrat.h"
 #include "domain/calendar/WinConvocationConseil.h"
+#include "domain/calendar/WinRelationProfAHE.h"
 #include "domain/calendar/WinSalleVUV.h"
 #include "tests/domain/calendar/BaseCalendrierCourante.h"
 
@@ -171,6 +172,73 @@ TEST_F(Recherches, LabelsOfContracts) {
   EXPECT_EQ(B->FContrat->NumeroArticleCourant(), gestion);
 }
 
+TEST_F(Recherches, ActivitiesOutsideTeaching) {
+  auto activite = [&](const QString& ACode, const QString& ALibelle) {
+    TypeAHE a = B->FAHE->NouvelArticle();
+    a.Code = ACode;
+    a.Libelle = ALibelle;
+    return Creer(B->FAHE, a);
+  };
+  auto relation = [&](uint32_t AAHE, uint32_t AProfesseur) {
+    TypeRelationProfAHE r = B->FRelationProfAHE->NouvelArticle();
+    r.NumeroAHE = AAHE;
+    r.NumeroProfesseur = AProfesseur;
+    return Creer(B->FRelationProfAHE, r);
+  };
+  const uint32_t ara = activite(QStringLiteral("ARA"), QStringLiteral("INDET"));
+  const uint32_t are = activite(QStringLiteral("ARE"), QStringLiteral("INDET"));
+  const uint32_t autre = activite(QStringLiteral("XYZ"), QStringLiteral("INDET"));
+  const uint32_t labo = activite(QStringLiteral("ARA"), QStringLiteral("LABO"));
+  const uint32_t martin = Professeur(QStringLiteral("MARTIN")), durand = Professeur(QStringLiteral("DURAND"));
+  const uint32_t martinLabo = relation(labo, martin);
+  relation(ara, martin);
+  relation(labo, durand);
+
+  // an undetermined activity is "INDET" with the code ARA or ARE only
+  struct Cas {
+    uint32_t Activite;
+    bool Indeterminee;
+  };
+  for (const Cas& c : {Cas{ara, true}, Cas{are, true}, Cas{autre, false}, Cas{labo, false}}) {
+    SCOPED_TRACE(c.Activite);
+    B->FAHE->AccederParNumero(c.Activite);
+    EXPECT_EQ(EstAHEIndeterminee(), c.Indeterminee);
+  }
+  EXPECT_TRUE(ChercherAHEParCodeEtLibelle(QStringLiteral("ARA"), QStringLiteral("LABO")));
+  EXPECT_EQ(B->FAHE->NumeroArticleCourant(), labo);
+  EXPECT_FALSE(ChercherAHEParCodeEtLibelle(QStringLiteral("ARE"), QStringLiteral("LABO")));
+  DefinirCodeAHE(QStringLiteral("ARE"));
+  DefinirLibelleAHE(QStringLiteral("INDET"));
+  EXPECT_TRUE(EstAHEIndeterminee());  // the window only: the article is unchanged
+  EXPECT_EQ(B->FAHE->Get(labo).Code.EnChaine(), QStringLiteral("ARA"));
+
+  EXPECT_TRUE(ExisteRelationProfAHE(labo, durand));
+  EXPECT_FALSE(ExisteRelationProfAHE(ara, durand));
+  B->FProfesseur->AccederParNumero(martin);
+  EXPECT_TRUE(ExisteRelationProfCourantAHE(ara));
+  EXPECT_EQ(NombreAHEDeProfesseur(martin), 2u);
+  EXPECT_EQ(NombreAHEDeProfesseur(durand), 1u);
+
+  // by activity for a teacher, the activity table on each; by teacher for an activity
+  QStringList vus;
+  B->FAHE->AccederParNumero(autre);
+  EXPECT_FALSE(ParcourirAHEDeProfesseurCourant([&](uint32_t) {
+    vus << B->FAHE->ArticleCourant().Libelle.EnChaine();
+    return false;
+  }));
+  EXPECT_EQ(vus, (QStringList{"INDET", "LABO"}));
+  EXPECT_EQ(B->FAHE->NumeroArticleCourant(), autre);
+  vus.clear();
+  B->FRelationProfAHE->AccederParNumero(martinLabo);
+  EXPECT_TRUE(ParcourirProfesseursDAHE(labo, [&](uint32_t) {
+    vus << B->FProfesseur->ArticleCourant().Nom.EnChaine();
+    return B->FProfesseur->NumeroArticleCourant() == durand;
+  }));
+  EXPECT_EQ(vus, (QStringList{"MARTIN", "DURAND"}));
+  EXPECT_EQ(B->FRelationProfAHE->NumeroArticleCourant(), martinLabo);
+  EXPECT_EQ(B->FProfesseur->NumeroArticleCourant(), martin);
+}
+
 TEST_F(Recherches, WithoutCurrentBaseNothingIsFound) {
   GBasesXiKVO[0] = nullptr;
   EXPECT_FALSE(ExisteSalleProfDansSession(1, 1));
@@ -180,6 +248,9 @@ TEST_F(Recherches, WithoutCurrentBaseNothingIsFound) {
   EXPECT_FALSE(ParcourirConvocationsDeConseil(1, [](uint32_t) { return true; }));
   EXPECT_EQ(NombreContrats(), 0u);
   EXPECT_EQ(StrLibelleContrat(1), QString());
+  EXPECT_FALSE(ChercherAHEParCodeEtLibelle(QStringLiteral("ARA"), QStringLiteral("INDET")));
+  EXPECT_FALSE(EstAHEIndeterminee());
+  EXPECT_EQ(NombreAHEDeProfesseur(1), 0u);
 }
 
 }  // namespace

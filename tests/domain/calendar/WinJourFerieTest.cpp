@@ -7,6 +7,8 @@
 
 #include "app/base/DialoguesUtilisateur.h"
 #include "core/objects/DictionnaireExtensions.h"
+#include "core/rtl/Finally.h"
+#include "domain/calendar/WinMAJRessource.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
 #include "tests/domain/calendar/BaseCalendrierCourante.h"
 #include "tests/domain/calendar/ServiceJourFerieDouble.h"
@@ -339,15 +341,12 @@ TEST_F(JoursFeries, AFirstDateInsideAWeek) {
 }
 
 TEST_F(JoursFeries, RefreshAfterHolidaysOnTheFirstBaseOnly) {
-  static QStringList marques;
-  marques.clear();
-  TMarquageRessourcesAActualiser avant =
-      DefinirMarquageRessourcesAActualiser([](TBaseXiKVO* ABase) { marques << QString::number(ABase->RangBase()); });
-  ActualiserApresJoursFeries();
-  EXPECT_EQ(TSuitesEnregistrees::Journal(), (QStringList{"demi-pension", "libelles"}));
-  EXPECT_EQ(marques, QStringList{"0"});
+  TypeSalle s = B->FSalle->NouvelArticle();
+  s.Nom = QStringLiteral("S101");
+  const uint32_t salle = Creer(B->FSalle, s);
+  ViderMarquesAActualiser();
+  auto fin = Finally([] { ViderMarquesAActualiser(); });
 
-  TSuitesEnregistrees::Journal().clear();
   Owned<TBaseXiKVO> autre(Create<TBaseXiKVO>(1u));
   TBaseXiKVO* base1 = GBasesXiKVO[1];
   GBasesXiKVO[1] = autre.get();
@@ -355,9 +354,12 @@ TEST_F(JoursFeries, RefreshAfterHolidaysOnTheFirstBaseOnly) {
   ActualiserApresJoursFeries();
   GBasesXiKVO[1] = base1;
   SetRangBaseCourante(0);
-  DefinirMarquageRessourcesAActualiser(avant);
   EXPECT_TRUE(TSuitesEnregistrees::Journal().isEmpty());
-  EXPECT_EQ(marques, QStringList{"0"});
+  EXPECT_FALSE(RessourceEstMarquee(TypeGenreRessource::Salle, salle));
+
+  ActualiserApresJoursFeries();
+  EXPECT_EQ(TSuitesEnregistrees::Journal(), (QStringList{"demi-pension", "libelles"}));
+  EXPECT_TRUE(RessourceEstMarquee(TypeGenreRessource::Salle, salle));
 }
 
 }  // namespace
