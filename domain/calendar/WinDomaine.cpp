@@ -107,29 +107,25 @@ void DomainesFrequencesDecales(const TParametresAnnee* AParametresAnnee, int32_t
 
 namespace {
 
-uint32_t NombreEntrees(TBaseXiKVO* ABase) {
-  const uint32_t n = ABase ? ABase->FCalendrier->NombreArticles() : 0;
-  return std::max<uint32_t>(n + 1, cNombreMinimalDomainesCalendriers);
+// The entries sized by the base's calendars (three at least), each AValeur,
+// with the calendar of each rank.
+void PreparerEntrees(TEtatDomaine& AEtat, TBaseXiKVO* ABase, const TypeDomaine& AValeur) {
+  const uint32_t calendriers = ABase ? ABase->FCalendrier->NombreArticles() : 0;
+  const std::size_t n = std::max<std::size_t>(std::size_t(calendriers) + 1, cNombreMinimalDomainesCalendriers);
+  AEtat.DomainesCalendriers.assign(n, AValeur);
+  AEtat.CalendriersDesEntrees.assign(n, 0u);
+  for (uint32_t r = 1; r <= calendriers; ++r)
+    AEtat.CalendriersDesEntrees[r] = ABase->FCalendrier->NumeroDuCalendrierDeRang(r);
 }
 
 }  // namespace
 
-void ReinitialiserDomainesCalendriers() {
-  TEtatDomaine& etat = EtatDomaine();
-  TBaseXiKVO* base = BaseXiCourante();
-  const uint32_t n = NombreEntrees(base);
-  etat.DomainesCalendriers.assign(n, DomaineComplet);
-  etat.CalendriersDesEntrees.assign(n, 0u);
-  if (base)
-    for (uint32_t r = 1; r < n; ++r) etat.CalendriersDesEntrees[r] = base->FCalendrier->NumeroDuCalendrierDeRang(r);
-}
+void ReinitialiserDomainesCalendriers() { PreparerEntrees(EtatDomaine(), BaseXiCourante(), DomaineComplet); }
 
 void CalculerDomainesCalendriers() {
   TEtatDomaine& etat = EtatDomaine();
   TBaseXiKVO* base = BaseXiCourante();
-  const uint32_t n = NombreEntrees(base);
-  etat.DomainesCalendriers.assign(n, DomaineVide);
-  etat.CalendriersDesEntrees.assign(n, 0u);
+  PreparerEntrees(etat, base, DomaineVide);
   if (!base) {
     etat.DomainesCalendriers[0] = etat.DomaineAffichage;
     return;
@@ -138,9 +134,8 @@ void CalculerDomainesCalendriers() {
   const uint32_t calendriers = base->FCalendrier->NombreArticles();
   TypeDomaine clotureesPartout = calendriers ? DomaineComplet : DomaineVide;
   for (uint32_t r = 1; r <= calendriers; ++r) {
-    const uint32_t calendrier = base->FCalendrier->NumeroDuCalendrierDeRang(r);
+    const uint32_t calendrier = etat.CalendriersDesEntrees[r];
     const TypeDomaine clotures = requetes->DomaineClotureParCalendrier(r);
-    etat.CalendriersDesEntrees[r] = calendrier;
     etat.DomainesCalendriers[r] =
         requetes->DomaineDesPeriodesCalendrierConcerneesParLeDomaine(etat.DomaineAffichage - clotures, calendrier);
     clotureesPartout *= clotures;

@@ -87,19 +87,19 @@ class TBaseCalendrier : public TBaseCours {
     B->FParametresAnnee->FDomainesFrequences[kvo::TypeFrequencePlace::QZ1] = AQZ1;
     B->FParametresAnnee->FDomainesFrequences[kvo::TypeFrequencePlace::QZ2] = AQZ2;
   }
-  // An ordinary course of the calendar.
+  // A course of the calendar (ordinary teaching unless given), not in the domain.
   uint32_t CoursCalendrier(uint32_t ACalendrier, E AEtat, kvo::TypeDomaine ADomaineCours,
                            kvo::TypeDomaine ADomainePotentiel, kvo::TypeParenteCours AParente = {},
                            uint32_t APere = 0, S AStatut = S::EnseignementNormal) {
-    kvo::TypeCours c = B->FCours->NouvelArticle();
-    c.StatutCours = AStatut;
-    c.Etat = AEtat;
+    const uint32_t n = Cours(0, 1, AStatut, AEtat, ADomaineCours);
+    kvo::TypeCours c = B->FCours->Get(n);
+    c.DansDomaine = false;
     c.NumeroCalendrier = ACalendrier;
-    c.DomaineCours = ADomaineCours;
     c.DomainePotentiel = ADomainePotentiel;
     c.Parente = AParente;
     c.NumeroCoursPere = APere;
-    return Creer(B->FCours, c);
+    EXPECT_TRUE(B->FCours->ModifierArticle(n, c));
+    return n;
   }
   bool DansDomaine(uint32_t ACours) { return B->FCours->Get(ACours).DansDomaine; }
 
