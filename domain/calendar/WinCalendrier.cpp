@@ -13,8 +13,6 @@ namespace {
 
 TypeRessourceRefuseCalendrier GRessourceRefuseCalendrier = nullptr;
 
-bool EnCours(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
-
 }  // namespace
 
 TypeRessourceRefuseCalendrier DefinirRessourceRefuseCalendrier(TypeRessourceRefuseCalendrier AVerification) {

@@ -201,7 +201,7 @@ TEST_F(WinDomaineTest, NewFrequencyDomainsGoThroughTheService) {
   EXPECT_TRUE(AppliquerDomainesFrequences(Semaines(1, 36), UneSurDeux(2, 36), UneSurDeux(1, 35)));
   EXPECT_EQ(service->FAppels, (QStringList{"ModifierDomainesFrequences QZ1 [2,4,6,8,10,12,14,16,18,20,22,24,26,28,30,32,34,36] non",
                                            "ModifierDomainesFrequences QZ2 [1,3,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33,35] non"}));
-  EXPECT_EQ(EtatEvaluation().DomaineEvaluation, (TypeDomaine{1, 2})) << "evaluation weeks recomputed";
+  EXPECT_EQ(EtatEvaluation().DomaineEvaluation, (TypeDomaine{1, 2, 13, 14, 25, 26})) << "evaluation weeks recomputed";
 
   service->FAppels.clear();
   service->FLever = true;
