@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/containers/TypeGenreRessource.h"
+#include "core/containers/Type_Collections_GenreRessource.h"
 #include "core/objects/Domaine.h"
 #include "core/rtl/Object.h"
 #include "domain/calendar/WinDisponibilite.h"

@@ -4,6 +4,7 @@
 
 #include "core/containers/EnsembleCardinal.h"
 #include "core/rtl/Format.h"
+#include "core/rtl/Strings.h"
 #include "data/objects/BaseXiKVO.h"
 #include "domain/calendar/WinDispo.h"
 #include "domain/calendar/WinDomaine.h"
@@ -227,33 +228,107 @@ TypeDomaine DomaineAffichageOccupation(const TBaseXiKVO* ABase) {
 
 // --- weighted hours
 
-TypeDuree CalculerTauxOccupation(const TBaseXiKVO* ABase, uint32_t ANumeroRelation, TypeGenreRessource AGenre,
-                                 TypeDuree ADuree, const TypeDomaine& ADomaine, const TypeDomaine& ALimite) {
-  const TypeRelationCoursRessource* relation = ABase->FRelationCoursRessource->Contenu(ANumeroRelation);
-  const TypeCours* cours = relation ? ABase->FCours->Contenu(relation->NumeroCours) : nullptr;
-  if (!cours) return TypeDuree();
+namespace {
+
+// D x N / e x a / c for the course of the relation and that alternation.
+TypeDuree TauxOccupation(const TBaseXiKVO* ABase, const TypeRelationCoursRessource& ARelation, const TypeCours& ACours,
+                         uint32_t ANumeroAlternance, TypeDuree ADuree, const TypeDomaine& ADomaine,
+                         const TypeDomaine& ALimite) {
   const TRequetesAlternance* alternances = ABase->FRequetesAlternance;
-  const TypeAlternance* alternance =
-      ABase->FAlternance->Contenu(NumeroAlternancePourRessource(ABase, ANumeroRelation, *relation, *cours, AGenre));
-  const TypeDomaine semaines = relation->DomaineRelation * ADomaine * ALimite;
+  const TypeAlternance* alternance = ABase->FAlternance->Contenu(ANumeroAlternance);
+  const TypeDomaine semaines = ARelation.DomaineRelation * ADomaine * ALimite;
   uint32_t n = alternance ? alternance->Numerateur : 0, e = 0, a = 0, c = 0;
   if (n >= 1) {
-    e = alternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(cours->DomainePotentiel, cours->NumeroCalendrier);
-    a = alternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(semaines, cours->NumeroCalendrier);
-    c = alternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(ADomaine, cours->NumeroCalendrier);
+    e = alternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(ACours.DomainePotentiel, ACours.NumeroCalendrier);
+    a = alternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(semaines, ACours.NumeroCalendrier);
+    c = alternances->NumerateurAlternanceDuDomaineDansCalendrierNumero(ADomaine, ACours.NumeroCalendrier);
   }
   if (n > 0 && c > 0 && e == a) {
     e = a = 1;
   } else if (n == 0 || e == 0 || a == 0 || c == 0) {
     // no alternation speaks for these weeks: count the worked weeks instead
     const TParametresAnnee* annee = ABase->FParametresAnnee;
-    n = ABase->FRequetesCours->CalculerNombreSemainesDuCours(*cours, DomaineComplet);
-    e = uint32_t(annee->NbSemainesTravaillees(cours->DomainePotentiel));
+    n = ABase->FRequetesCours->CalculerNombreSemainesDuCours(ACours, DomaineComplet);
+    e = uint32_t(annee->NbSemainesTravaillees(ACours.DomainePotentiel));
     a = uint32_t(annee->NbSemainesTravaillees(semaines));
     c = uint32_t(annee->NbSemainesTravaillees(ADomaine));
   }
   if (e == 0 || c == 0) return TypeDuree();
   return ADuree * double(n) / double(e) * double(a) / double(c);
+}
+
+// From the course's week kind to every week: the yearly numerators of H and
+// of the kind, else the worked weeks of the year and of the kind's weeks.
+double RapportFrequence(const TBaseXiKVO* ABase, const TypeCours& ACours) {
+  const TypeFrequencePlace f = FrequencePlaceDeGenrePeriode(ACours.Periode);
+  const uint32_t h = ABase->FRequetesAlternance->NumerateurAlternanceAnnuelleDeFrequence(TypeFrequencePlace::H);
+  const uint32_t k = ABase->FRequetesAlternance->NumerateurAlternanceAnnuelleDeFrequence(f);
+  if (h != 0 && k != 0) return double(h) / double(k);
+  const TParametresAnnee* annee = ABase->FParametresAnnee;
+  const int32_t tout = annee->NbSemainesTravaillees(annee->FDomaineAnneeScolaire);
+  const int32_t frequence = annee->NbSemainesTravaillees(annee->FDomainesFrequences[f] * annee->FDomaineAnneeScolaire);
+  return frequence == 0 ? 0.0 : double(tout) / double(frequence);
+}
+
+}  // namespace
+
+TypeDuree CalculerTauxOccupation(const TBaseXiKVO* ABase, uint32_t ANumeroRelation, TypeGenreRessource AGenre,
+                                 TypeDuree ADuree, const TypeDomaine& ADomaine, const TypeDomaine& ALimite) {
+  const TypeRelationCoursRessource* relation = ABase->FRelationCoursRessource->Contenu(ANumeroRelation);
+  const TypeCours* cours = relation ? ABase->FCours->Contenu(relation->NumeroCours) : nullptr;
+  if (!cours) return TypeDuree();
+  return TauxOccupation(ABase, *relation, *cours,
+                        NumeroAlternancePourRessource(ABase, ANumeroRelation, *relation, *cours, AGenre), ADuree,
+                        ADomaine, ALimite);
+}
+
+QString DetailOccupationParClasse(TBaseXiKVO* ABase, uint32_t ANumeroProfesseur, const TypeDomaine& ADomaine,
+                                  const TypeDomaine* ARestriction, bool AAvecDetails, bool APonderer,
+                                  const TCustomFormateurDuree* AFormateur) {
+  Owned<TCustomFormateurDuree> parDefaut;
+  if (!AFormateur) {
+    parDefaut.reset(Create<TFormateurDureeEnHeuresEtMinutes>(QStringLiteral("h"), QString(), QString()));
+    AFormateur = parDefaut.get();
+  }
+  TXiRelationCoursRessource* relations = ABase->FRelationCoursRessource;
+  const TypeDomaine limite = ARestriction ? *ARestriction : DomaineComplet;
+  TypeDuree total;
+  std::vector<std::pair<uint32_t, TypeDuree>> classes;  // in the order first met
+  for (uint32_t nr : relations->NumerosArticlesDeRessourceNumeroEtGenre(ANumeroProfesseur, G::Professeur)) {
+    const TypeRelationCoursRessource* relation = relations->Contenu(nr);
+    const TypeCours* c = relation ? ABase->FCours->Contenu(relation->NumeroCours) : nullptr;
+    if (!c || c->Parente == TypeParenteCours::CoursPere || c->StatutCours != TypeStatutCours::EnseignementNormal)
+      continue;
+    const TypeEtatCours etat = ABase->FCours->EtatCours(relation->NumeroCours);
+    if (etat != TypeEtatCours::Impose && etat != TypeEtatCours::Pose) continue;
+    if ((relation->DomaineRelation * ADomaine * limite).EstVide()) continue;
+    TypeDuree w = TauxOccupation(ABase, *relation, *c, ABase->FRequetesAlternance->DeterminerNumeroAlternanceDuCours(*c),
+                                 ABase->FRequetesCours->DureeCours(*c), ADomaine, limite) *
+                  RapportFrequence(ABase, *c);
+    if (APonderer) {
+      const TypePonderation* p =
+          ABase->FPonderation->Contenu(relations->NumeroPonderationDeLaRelationCoursRessourceNumero(nr));
+      w = p ? w * TXiPonderation::Valeur(*p) : TypeDuree();
+    }
+    total += w;
+    for (uint32_t classe : ABase->FRequetesCours->NumerosClassesDeCoursNumero(relation->NumeroCours, DomaineComplet)) {
+      auto it = std::find_if(classes.begin(), classes.end(), [&](const auto& e) { return e.first == classe; });
+      if (it == classes.end())
+        classes.emplace_back(classe, w);
+      else
+        it->second += w;
+    }
+  }
+  QString texte = AFormateur->DureeEnChaine(total);
+  if (AAvecDetails) {
+    QStringList details;
+    for (const auto& [classe, heures] : classes)
+      if (heures.EnReel() != 0)
+        details << ABase->FRequetesVisuRessource->StrNomClasse(classe) + QStringLiteral(" : ") +
+                       AFormateur->DureeEnChaine(heures);
+    if (!details.isEmpty()) texte += QStringLiteral(" (") + details.join(QStringLiteral(" ; ")) + u')';
+  }
+  return Trim(texte);
 }
 
 // --- refresh

@@ -21,6 +21,7 @@
 #include "core/containers/TypeGenreRessource.h"
 #include "core/objects/Domaine.h"
 #include "core/objects/Duree.h"
+#include "core/objects/FormateursDuree.h"
 #include "data/params/ParametresProprietes.h"
 
 namespace kvo {
@@ -84,6 +85,17 @@ TypeDomaine DomaineAffichageOccupation(const TBaseXiKVO* ABase);
 // duration when a count is 0 or the relation is missing.
 TypeDuree CalculerTauxOccupation(const TBaseXiKVO* ABase, uint32_t ANumeroRelation, TypeGenreRessource AGenre,
                                  TypeDuree ADuree, const TypeDomaine& ADomaine, const TypeDomaine& ALimite);
+
+// The teacher's weighted hours on ADomaine (relations meeting ARestriction
+// too when given) of the imposed and placed ordinary courses that are not
+// fathers, each course by the alternation determined for it and scaled from
+// its week kind to every week; with APonderer, times the teacher's weighting.
+// The text is the total, then with AAvecDetails "(" each class "name : hours"
+// separated by " ; " ")", the classes in the order first met. Durations are
+// written by AFormateur (hours and minutes, "1h30", without one).
+QString DetailOccupationParClasse(TBaseXiKVO* ABase, uint32_t ANumeroProfesseur, const TypeDomaine& ADomaine,
+                                  const TypeDomaine* ARestriction, bool AAvecDetails, bool APonderer,
+                                  const TCustomFormateurDuree* AFormateur = nullptr);
 
 // --- refresh
 

@@ -148,6 +148,23 @@ TEST_F(KvOAnnuelRessource, CoursesSkippedByTheWalk) {
   EXPECT_EQ(K->Valeur(0, 13), garde);
 }
 
+TEST_F(KvOAnnuelRessource, ForSubstitutesCancelledWeeksAreLeftOut) {
+  const uint32_t prof = Prof("Martin");
+  const uint32_t c = CoursDe(G::Professeur, prof, 0, 1, Semaines(1, 4));
+  kvo::TypeAnnulationCours a = B->FAnnulationCours->NouvelArticle();
+  a.NumeroCours = c;
+  a.GenreCauseAnnulation = kvo::TypeGenreCauseAnnulation::gcaManuelle;
+  a.DomaineAnnulation = TypeDomaine{2, 3};
+  Creer(B->FAnnulationCours, a);
+  Owned<TKvOAnnuelRessource> substituts(Create<TKvOAnnuelRessource>(B.get(), true));
+  substituts->AjouterCoursDeRessourceNumeroDuGenre(G::Professeur, prof, false, 0, Annee(), false);
+  K->AjouterCoursDeRessourceNumeroDuGenre(G::Professeur, prof, false, 0, Annee(), false);
+  for (int32_t s : {1, 2, 3, 4}) {
+    EXPECT_EQ(K->Valeur(s, 0), c) << s;
+    EXPECT_EQ(substituts->Valeur(s, 0), s == 2 || s == 3 ? 0u : c) << s;
+  }
+}
+
 TEST_F(KvOAnnuelRessource, FoldingFollowsTheFortnights) {
   const uint32_t prof = Prof("Martin");
   const uint32_t a = CoursDe(G::Professeur, prof, 0, 1, TypeDomaine{1, 3, 5});

@@ -24,7 +24,7 @@ class TBaseTransSimulee : public TObjetInterfacable, public IBaseTrans {
   bool FSimulation = false;
 };
 
-class WinMAJRessource : public kvotest::TBaseGrilles {
+class WinMAJRessourceBase : public kvotest::TBaseGrilles {
  protected:
   // A placed course of the teacher on those weeks, ADuree one-hour places.
   uint32_t CoursProf(uint32_t AProf, uint32_t APlace, uint32_t ADuree, TypeDomaine ADomaine = Annee()) {
@@ -54,6 +54,8 @@ class WinMAJRessource : public kvotest::TBaseGrilles {
     return Creer(B->FRelationProfAHE, r);
   }
 };
+
+class WinMAJRessource : public WinMAJRessourceBase {};
 
 TEST_F(WinMAJRessource, ACourseEveryWeekGivesItsWeeklyDuration) {
   const uint32_t prof = Prof("Martin");
@@ -222,6 +224,49 @@ TEST_F(WinMAJRessource, MarksOfACourseAndOfLinkedResources) {
   EXPECT_TRUE(RessourceEstMarquee(G::Salle, salle));
   OccupationsDeLaBase(B.get());
   EXPECT_FALSE(RessourceEstMarquee(G::Salle, salle));
+}
+
+}  // namespace
+}  // namespace kvo
+
+namespace kvo {
+namespace {
+
+class DetailOccupation : public WinMAJRessourceBase {};
+
+TEST_F(DetailOccupation, WeightedHoursByClass) {
+  const uint32_t prof = Prof("Martin"), a = Classe("6A"), b = Classe("6B"), c = Classe("6C");
+  TypePartieDeClasse p = B->FPartieDeClasse->NouvelArticle();
+  p.NumeroClasse = b;
+  const uint32_t partieB = Creer(B->FPartieDeClasse, p);
+  const auto cours = [&](uint32_t APlace, uint32_t ADuree, E AEtat) {
+    const uint32_t n = Cours(APlace, ADuree, S::EnseignementNormal, AEtat, Annee());
+    Modifier(n, [](TypeCours& k) { k.Periode = TypeGenrePeriode::SemaineAB; });
+    return n;
+  };
+  const uint32_t deux = cours(0, 2, E::Pose), une = cours(5, 1, E::Impose), aPoser = cours(8, 1, E::APoser);
+  const uint32_t lienUne = Relation(une, G::Professeur, prof, true, Annee());
+  Relation(deux, G::Professeur, prof, true, Annee());
+  Relation(aPoser, G::Professeur, prof, true, Annee());
+  Relation(deux, G::PartieDivision, partieB);  // the part's class, once for the course
+  Relation(deux, G::Classe, b);
+  Relation(une, G::Classe, a);
+  Relation(deux, G::Classe, a);
+  Relation(aPoser, G::Classe, c);
+  EXPECT_EQ(DetailOccupationParClasse(B.get(), prof, Annee(), nullptr, false, false), "3h00");
+  EXPECT_EQ(DetailOccupationParClasse(B.get(), prof, Annee(), nullptr, true, false),
+            "3h00 (6A : 3h00 ; 6B : 2h00)");
+  const TypeDomaine moitie = Semaines(1, 18);
+  EXPECT_EQ(DetailOccupationParClasse(B.get(), prof, Annee(), &moitie, true, false), "1h30 (6A : 1h30 ; 6B : 1h00)");
+  TypePonderation w = B->FPonderation->NouvelArticle();
+  w.Numerateur = 3;
+  w.Denominateur = 2;
+  TypeRelationCoursRessource r = B->FRelationCoursRessource->Get(lienUne);
+  r.NumeroPonderation = Creer(B->FPonderation, w);
+  ASSERT_TRUE(B->FRelationCoursRessource->ModifierArticle(lienUne, r));
+  // relations without a weighting add nothing to the weighted total
+  EXPECT_EQ(DetailOccupationParClasse(B.get(), prof, Annee(), nullptr, true, true), "1h30 (6A : 1h30)");
+  EXPECT_EQ(DetailOccupationParClasse(B.get(), Prof("Durand"), Annee(), nullptr, true, false), "0h00");
 }
 
 }  // namespace
