@@ -1,6 +1,7 @@
 #include "domain/facades/ServiceKVO_Publication.h"
 
 #include "data/objects/BaseXiKVO.h"
+#include "domain/facades/I_MoteurAffichage.h"
 
 namespace kvo {
 
@@ -77,7 +78,7 @@ bool RemettreAZeroPublicationsDuCalendrier(uint32_t ANumeroCalendrier, const Typ
 
 void InvaliderPublicationsSurChangementDomaines(uint32_t ANumeroCalendrier, const TypeDomaine& ADomaine1,
                                                 const TypeDomaine& ADomaine2, const TypeDomaine& ADomaine3,
-                                                const TypeDomaine& ADomaine4, const TypeDomaine& ADomaineAffiche) {
+                                                const TypeDomaine& ADomaine4) {
   using enum TypeGenrePublication;
   // The weeks that changed, one way or the other (Semaines keeps weeks 1 to 52).
   auto changees = [](const TypeDomaine& AAvant, const TypeDomaine& AApres) {
@@ -87,7 +88,8 @@ void InvaliderPublicationsSurChangementDomaines(uint32_t ANumeroCalendrier, cons
   const TypeDomaine a = changees(ADomaine1, ADomaine2);
   const TypeDomaine b = changees(ADomaine4, ADomaine3);
   RemettreAZeroPublicationsDuCalendrier(ANumeroCalendrier, {gpKvoHTML}, a.FSemaines);
-  if (ADomaine2.Semaines() == ADomaineAffiche.Semaines())
+  IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
+  if (moteur && ADomaine2.Semaines() == moteur->DomaineAffiche().Semaines())
     RemettreAZeroPublicationsDuCalendrier(0, {gpKvoHTML}, a.FSemaines);
   RemettreAZeroPublicationsDuCalendrier(0, {gpKvoActualiseHTML}, a.FSemaines);
   if (b.Semaines() != a.Semaines()) {

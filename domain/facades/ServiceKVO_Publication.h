@@ -52,10 +52,10 @@ bool EnregistrerPublications(TypeGenreRessourceEx AGenreRessource, uint32_t ANum
 bool RemettreAZeroPublicationsDuCalendrier(uint32_t ANumeroCalendrier, const TypeGenresPublication& AGenres,
                                            const TypeDomaineHebdomadaire& ADomaine);
 // After a change of weeks (first and second sets: before and after, as the
-// third and fourth), resets the publications the change makes stale.
-// ADomaineAffiche: the weeks the displays show.
+// third and fourth), resets the publications the change makes stale. The
+// displayed weeks are the display engine's (none without engine).
 void InvaliderPublicationsSurChangementDomaines(uint32_t ANumeroCalendrier, const TypeDomaine& ADomaine1,
                                                 const TypeDomaine& ADomaine2, const TypeDomaine& ADomaine3,
-                                                const TypeDomaine& ADomaine4, const TypeDomaine& ADomaineAffiche);
+                                                const TypeDomaine& ADomaine4);
 
 }  // namespace kvo

@@ -1,5 +1,9 @@
 #include "domain/facades/ServiceKVO_Publication.h"
 
+#include <optional>
+
+#include "domain/facades/I_MoteurAffichage.h"
+#include "tests/core/persistence/ServicesApplicationFactices.h"
 #include "tests/domain/facades/EssaiRoutines.h"
 
 KVO_FAUX_SERVICE(TFauxPublication, IServicePublication)
@@ -46,6 +50,31 @@ const TCasRoutine cRoutines[] = {
      "ModifierDatesTableau([7, 8], 46000.5, [3,4], OOT_ContinuerSiErreur)",
      [] { return ModifierDatesTableauPublication({7, 8}, cDate, cSemaines); },
      [](TEssaiFacade&) { return ModifierDatesTableauPublication({}, cDate, cSemaines); }},
+};
+
+// A display engine that shows the weeks it is given; nothing else is asked.
+class TMoteurSemaines : public TObjetInterfacable, public IMoteurAffichage {
+  KVO_CLASS(TMoteurSemaines, TObjetInterfacable)
+  KVO_IMPLEMENTS(IMoteurAffichage)
+
+ public:
+  explicit TMoteurSemaines(const TypeDomaine& ADomaine) : TObjetInterfacable(true), FDomaine(ADomaine) {}
+  TypeGenreListe GenreListeCourante() override { return TypeGenreListe::GL_Aucune; }
+  bool ListeAffichee(TypeGenreListe) override { return false; }
+  void DonnerSelectionListe(TypeGenreListe, const std::vector<uint32_t>&) override {}
+  void ActualiserListe(TypeGenreListe) override {}
+  void ActualiserAffichageCourant() override {}
+  bool AffichageMontre(const QString&, const QString&, const QString&) override { return false; }
+  bool GroupeMontre(const QString&) override { return false; }
+  TypeDomaine DomaineAffiche() override { return FDomaine; }
+  void SetDomaineAffiche(const TypeDomaine& ADomaine) override { FDomaine = ADomaine; }
+  void ActualiserChoixPeriodes() override {}
+  void ReconstruireAffichages(const QString&) override {}
+  QString DescriptionCours(uint32_t) override { return {}; }
+
+ protected:
+  ~TMoteurSemaines() override = default;
+  TypeDomaine FDomaine;
 };
 
 }  // namespace
@@ -111,7 +140,8 @@ TEST_F(TPublicationFacade, InvaliderPublicationsSurChangementDomaines) {
   const TypeDomaine d1{1, 2, 3}, d2{1, 2}, d3{5}, d4{5, 6};
   struct TCas {
     const char* Nom;
-    TypeDomaine Troisieme, Quatrieme, Affiche;
+    TypeDomaine Troisieme, Quatrieme;
+    std::optional<TypeDomaine> Affiche;  // no display engine when empty
     QStringList Appels;
   } cas[] = {
       {"second set displayed", d3, d4, d2,
@@ -119,12 +149,17 @@ TEST_F(TPublicationFacade, InvaliderPublicationsSurChangementDomaines) {
         appel({impr0, actu0}, "[6]")}},
       {"other weeks displayed", d3, d4, d1,
        {appel({html2}, "[3]"), appel({actu0}, "[3]"), appel({html2}, "[6]"), appel({impr0, actu0}, "[6]")}},
-      {"B equals A", TypeDomaine{3}, TypeDomaine{}, d1, {appel({html2}, "[3]"), appel({actu0}, "[3]")}},
+      {"no display engine", d3, d4, std::nullopt,
+       {appel({html2}, "[3]"), appel({actu0}, "[3]"), appel({html2}, "[6]"), appel({impr0, actu0}, "[6]")}},
+      {"B equals A", TypeDomaine{3}, TypeDomaine{}, d2, {appel({html2}, "[3]"), appel({html0}, "[3]"), appel({actu0}, "[3]")}},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     FFaux->FAppels.clear();
-    InvaliderPublicationsSurChangementDomaines(2, d1, d2, c.Troisieme, c.Quatrieme, c.Affiche);
+    IPtr<IMoteurAffichage> moteur;
+    if (c.Affiche) moteur = Create<TMoteurSemaines>(*c.Affiche);
+    TEnregistrementExtension garde(IMoteurAffichage::IID, moteur.get());
+    InvaliderPublicationsSurChangementDomaines(2, d1, d2, c.Troisieme, c.Quatrieme);
     EXPECT_EQ(FFaux->FAppels, c.Appels);
   }
 }
