@@ -74,6 +74,41 @@ TEST_F(RequetesSessionsConseilTest, TimetablePlacesBecomeSessionPlaces) {
   EXPECT_EQ(d, 3u);
 }
 
+// A grid or a session day without places gives no place, no translation and
+// no occurrence, never a division by zero; a session running on for years
+// gives occurrences in the year's weeks only.
+TEST_F(RequetesSessionsConseilTest, EmptyGridsEmptySessionDaysAndLongSessions) {
+  const auto P = [](uint32_t APlace) {
+    return InitialiserPlaceEtDuree(APlace, 1, TypeGenrePeriode::SemaineAB, DomaineComplet);
+  };
+  const uint32_t longue = Session(Mercredi, Mercredi + 3 * 365);
+  const std::vector<TypePlaceEtDuree> mercredis = R()->TableauPlaceEtDureeKvoDansSession(longue, P(25));
+  ASSERT_FALSE(mercredis.empty());
+  for (const TypePlaceEtDuree& e : mercredis) EXPECT_LE(e.Domaine.DerniereSemaine(), kDerniereSemaine);
+
+  const uint32_t sansPlaces = Session(Mercredi, LundiSuivant, 4, 1, 0);
+  // a council of such a session is dated on its first day
+  const uint32_t conseil = Conseil(sansPlaces, 7);
+  TypeInfosModificationDatesSession infos;
+  infos.Debut = Mercredi + 1;
+  infos.Fin = LundiSuivant;
+  R()->RepartirLesSessionsSurModificationPlageDates(infos, sansPlaces, true);
+  EXPECT_EQ(Elements(infos.ConseilsADepositionner.get()), std::vector<uint32_t>{conseil});
+  uint32_t p = 5, d = 1;
+  EXPECT_FALSE(R()->TraductionEnPlaceDansJourConseil(sansPlaces, p, d));
+  EXPECT_EQ(d, 0u);
+
+  TParametresGrille* g = B->FParametresGrille;
+  g->InitialiserPlacesParSequence(0);
+  g->MettreAJourLesChampsCalcules();
+  EXPECT_EQ(R()->PlaceSession(5, 4, 1), 0);
+  EXPECT_FALSE(R()->ReglePasSessionSousMultipleDePasKvORespectee(2));
+  p = 5, d = 1;
+  EXPECT_FALSE(R()->TraductionEnPlaceDansJourConseil(longue, p, d));
+  EXPECT_EQ(d, 0u);
+  EXPECT_TRUE(R()->TableauPlaceEtDureeKvoDansSession(longue, P(25)).empty());
+}
+
 TEST_F(RequetesSessionsConseilTest, OccurrencesOfACourseInASessionOfTwelveDays) {
   const uint32_t s = Session(Mercredi, LundiSuivant);  // starts at place 4, 6 places a day
   const auto P = [](uint32_t APlace, uint32_t ADuree, TypeDomaine ADomaine) {

@@ -53,17 +53,16 @@ QByteArray Element(uint32_t AIdent, uint32_t AIdentPilier, int32_t AOrdre, bool 
          chaine(QString::fromUtf8("Lire, écrire"), AAnsi);
 }
 
+// Competences are unique by national identifier.
 QByteArray Competence(uint32_t AIdent, uint32_t AIdentElement, const QString& ALibelle, bool AOptionnel,
-                      bool AAnsi = false) {
+                      bool AAnsi = false, const char* AIdCompetence = "L13") {
   return u32(AIdent) + u32(AIdentElement) + u32(uint32_t(-3)) + chaine("C.1", AAnsi) + chaine(ALibelle, AAnsi) +
-         chaine("L13", AAnsi) + u8(AOptionnel ? 1 : 0);
+         chaine(AIdCompetence, AAnsi) + u8(AOptionnel ? 1 : 0);
 }
 
 }  // namespace
 
-// Disabled: reading this unit stops with "Erreur de désérialisation NetDonnee
-// COMPETENCE"; the fixture or the reader is out of step, not yet found.
-TEST(NetCompetence, DISABLED_CurrentRecordsReadAndWriteBackByteForByte) {
+TEST(NetCompetence, CurrentRecordsReadAndWriteBackByteForByte) {
   TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
   TPilierEtElement ref(b);
   const QByteArray lu = EnteteTable(9, 1) + cArTi + Element(9, 4, -2);
@@ -79,7 +78,7 @@ TEST(NetCompetence, DISABLED_CurrentRecordsReadAndWriteBackByteForByte) {
 
   const QString libelle = QString::fromUtf8("Comprendre les points essentiels d’un message oral (récit)");
   const QByteArray competences =
-      EnteteTable(12, 2) + cArTi + Competence(11, 7, libelle, true) + cArTi + Competence(12, 9, "Copier", false);
+      EnteteTable(12, 2) + cArTi + Competence(11, 7, libelle, true) + cArTi + Competence(12, 9, "Copier", false, false, "L14");
   TBaseTavFichier::Lire(b.NetXi(cLigneCompetence), competences);
   const TypeCompetence& c = Article(b.FBaseXi->FCompetence, 11);
   EXPECT_EQ(ref.Element, c.NumeroElementPilierDeCompetence);
@@ -227,8 +226,9 @@ QByteArray Textes10(std::initializer_list<std::pair<uint32_t, QString>> ATextes)
   return r;
 }
 
-QByteArray CompetenceQRN10(uint32_t AIdent, uint32_t AIdentElement, uint32_t AIdentTexte) {
-  return u32(AIdent) + u32(AIdentElement) + u32(uint32_t(-1)) + ansi(11, "C.1") + u32(AIdentTexte);
+// Competences are unique by rank within their element.
+QByteArray CompetenceQRN10(uint32_t AIdent, uint32_t AIdentElement, uint32_t AIdentTexte, int32_t AOrdre = -1) {
+  return u32(AIdent) + u32(AIdentElement) + u32(uint32_t(AOrdre)) + ansi(11, "C.1") + u32(AIdentTexte);
 }
 
 }  // namespace
@@ -296,10 +296,10 @@ TEST(NetCompetence, OlderGradeBookCompetencesTakeTheirCodeFromTheirLabel) {
   TBaseTavFichier b(P::PVH_QUIRANE, Version(10, 5, 0, 0));
   TPilierEtElement ref(b);
   const QString modele = QString::fromUtf8("Je sais utiliser un modèle de document");
-  TBaseTavFichier::Lire(b.NetXi(cLigneTexte), Textes10({{30, "Copier"}, {31, modele}, {32, "copier"}}), true);
+  TBaseTavFichier::Lire(b.NetXi(cLigneTexte), Textes10({{30, "Copier"}, {31, modele}, {32, "copier"}, {33, QString::fromUtf8("Écrire sous la dictée")}}), true);
   ASSERT_EQ(28, CompetenceQRN10(11, 7, 30).size());
-  const QByteArray fichier = EnteteTable(14, 4) + CompetenceQRN10(11, 7, 30) + CompetenceQRN10(12, 7, 32) +
-                             CompetenceQRN10(13, 7, 31) + CompetenceQRN10(14, 0, 30);
+  const QByteArray fichier = EnteteTable(14, 4) + CompetenceQRN10(11, 7, 30) + CompetenceQRN10(12, 7, 32, 2) +
+                             CompetenceQRN10(13, 7, 31, 3) + CompetenceQRN10(14, 0, 33);
   const QString erreur = TBaseTavFichier::ErreurLecture(b.NetXi(cLigneCompetence), fichier, true);
   TXiCompetence* t = b.FBaseXi->FCompetence;
   const TypeCompetence& copier = Article(t, 11);

@@ -267,19 +267,18 @@ TEST(NetMEFStat4VUV, CurrentAndOlderLayouts) {
 
 namespace {
 
-QByteArray MEFCourant(uint32_t AIdent, uint32_t AIdentMEFStat4) {
-  return u32(AIdent) + large(11, "12345678901") + large(6, "CODE6") + large(5, "C2") + large(6, "3EME") +
+// MEF are unique by their two codes.
+QByteArray MEFCourant(uint32_t AIdent, uint32_t AIdentMEFStat4, const char* ACode = "CODE6") {
+  return u32(AIdent) + large(11, "12345678901") + large(6, ACode) + large(5, "C2") + large(6, "3EME") +
          large(40, QString::fromUtf8("Troisième générale")) + u32(27) + u32(AIdentMEFStat4);
 }
 
 }  // namespace
 
-// Disabled: reading this unit stops with "Erreur de désérialisation NetDonnee
-// MEFGEP"; the fixture or the reader is out of step, not yet found.
-TEST(NetMEFGEP, DISABLED_TheStatisticalCodeIsAnOptionalReferenceBothWays) {
+TEST(NetMEFGEP, TheStatisticalCodeIsAnOptionalReferenceBothWays) {
   TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
   const uint32_t stat = MEFStat4(b, 8, "2111");
-  const QByteArray fichier = EnteteTable(4, 2) + cArTi + MEFCourant(3, 8) + cArTi + MEFCourant(4, 0);
+  const QByteArray fichier = EnteteTable(4, 2) + cArTi + MEFCourant(3, 8) + cArTi + MEFCourant(4, 0, "CODE7");
   ASSERT_EQ(158, MEFCourant(3, 8).size());
   TBaseTavFichier::Lire(b.NetXi(cLigneMEFGEP), fichier);
   const TypeMEFGEP& m = Article(b.FBaseXi->FMEFGEP, 3);
