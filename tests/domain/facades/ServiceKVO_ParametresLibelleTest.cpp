@@ -207,7 +207,7 @@ TEST_F(TParametresLibelleFacade, ChangingTheDisplayedWeeks) {
   };
   const TCas cas[] = {
       {"following the session", true, true, session,
-       {"SetDomaineAffiche([3,4])", "ActualiserChoixPeriodes", attente, "SignalerChangementDomaine"}},
+       {"SetDomaineAffiche([3..4])", "ActualiserChoixPeriodes", attente, "SignalerChangementDomaine"}},
       {"session gone", true, true, session + 9, {"ActualiserChoixPeriodes", attente, "SignalerChangementDomaine"}},
       {"no subscriber", true, false, session, {"ActualiserChoixPeriodes", attente}},
       {"not following", false, true, session, {"ActualiserChoixPeriodes", "SignalerChangementDomaine"}},
