@@ -336,7 +336,9 @@ TEST_F(TRelationRessourceEleveFacade, ModaliteDElectionMatiere) {
 TEST_F(TRelationRessourceEleveFacade, DivisionsOfVUVGroupsAndParts) {
   using enum TypeGenreRelationRessourceVUV;
   const uint32_t d6A = F.Division("6A", false), p1 = F.Division("6A G1", true), p2 = F.Division("6A G2", true);
-  const uint32_t g = 4;
+  TypeGroupeVUV groupe = B->FGroupeVUV->NouvelArticle();
+  groupe.Nom = QStringLiteral("LATIN");
+  const uint32_t g = Creer(B->FGroupeVUV, groupe);
   F.GroupeDivision(tgr_ClassePartie, d6A, p1);
   F.GroupeDivision(tgr_ClassePartie, d6A, p2);
   F.GroupeDivision(tgr_GroupeComposante, g, p2);
@@ -358,6 +360,9 @@ TEST_F(TRelationRessourceEleveFacade, DivisionsOfVUVGroupsAndParts) {
     return false;
   }));
   EXPECT_EQ(vus, (V{d6A, p2}));
+  B->FGroupeVUV->AccederParNumero(g);
+  EXPECT_EQ(DivisionsDuGroupeVUVCourant(), (V{d6A, p2}));
+  EXPECT_EQ(B->FDivisionVUV->NumeroArticleCourant(), d6A);
 
   B->FDivisionVUV->AccederParNumero(p2);
   EXPECT_TRUE(AccederDivisionMereDeLaPartieVUVCourante());
