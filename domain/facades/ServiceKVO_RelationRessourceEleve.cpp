@@ -219,11 +219,11 @@ TypeModaliteDElection ModaliteDElectionMatiere(uint32_t ANumeroMatiere) {
   if (!base) return TypeModaliteDElection::Sans;
   base->FMatiere->AccederParNumero(ANumeroMatiere);
   TypeModaliteDElection modalite = TypeModaliteDElection::Sans;
-  PourChaqueMEFDeLaClasseCourante(&modalite, [base, ANumeroMatiere](void* AData) {
+  PourChaqueMEFDeLaClasseCourante(&modalite, [base](void* AData) {
     using RM = TypeRelationMatiereMEF;
-    const TCardinalDynArray liens =
-        NumerosParIndex(base->FRelationMatiereMEF->FIndexParMEFMatiereEtModalite,
-                        Valeur(&RM::NumeroMEF, base->FMEF->NumeroArticleCourant()), Valeur(&RM::NumeroMatiere, ANumeroMatiere));
+    const TCardinalDynArray liens = NumerosParIndex(base->FRelationMatiereMEF->FIndexParMEFMatiereEtModalite,
+                                                    Valeur(&RM::NumeroMEF, base->FMEF->NumeroArticleCourant()),
+                                                    Valeur(&RM::NumeroMatiere, base->FMatiere->NumeroArticleCourant()));
     auto* m = static_cast<TypeModaliteDElection*>(AData);
     if (liens.size() == 1) {
       *m = base->FRelationMatiereMEF->Contenu(liens[0])->ModaliteDElection;

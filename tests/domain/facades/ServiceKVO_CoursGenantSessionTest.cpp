@@ -124,6 +124,29 @@ TEST_F(TCoursGenantSessionFacade, WalksRestoreTheCurrentArticleWhenTheCallbackRa
   EXPECT_EQ(B->FIndisponibiliteParticipantConseil->NumeroArticleCourant(), 0u);
 }
 
+// The current participant of the kind's table in the current session.
+TEST_F(TCoursGenantSessionFacade, WalkOfTheCurrentParticipant) {
+  using enum TypeGenreParticipantConseil;
+  TypeAutreParticipantConseil a = B->FAutreParticipantConseil->NouvelArticle();
+  a.Nom = QStringLiteral("MARTIN");
+  const uint32_t autre = Creer(B->FAutreParticipantConseil, a);
+  TypeSessionConseil s = B->FSessionConseil->NouvelArticle();
+  s.Libelle = QStringLiteral("T1");
+  const uint32_t session = Creer(B->FSessionConseil, s);
+  IndispoParticipant(session, pcAutre, autre, 4, 5);
+  const uint32_t attendue = IndispoParticipant(session, pcAutre, autre, 1, 2);
+  IndispoParticipant(session + 1, pcAutre, autre, 0, 0);
+  IndispoParticipant(session, pcProfesseur, autre, 0, 0);
+  B->FAutreParticipantConseil->AccederParNumero(autre);
+  B->FSessionConseil->AccederParNumero(session);
+  V vus;
+  EXPECT_TRUE(PourChaqueIndisponibiliteParticipantCourant(pcAutre, &vus, [&](void*) {
+    vus.push_back(B->FIndisponibiliteParticipantConseil->NumeroArticleCourant());
+    return true;
+  }));
+  EXPECT_EQ(vus, V{attendue}) << "by last place, stopping on true";
+}
+
 // The search installed for the test: course 2 blocks in kinds 3 and 7,
 // course 3 (a child of the course) in kind 3, course 4 in kind 64.
 TEST_F(TCoursGenantSessionFacade, AccomplicesAreGatheredOncePerCourseWithTheirKinds) {

@@ -311,15 +311,21 @@ TEST_F(TRelationRessourceEleveFacade, WalksRestoreTheCurrentArticlesWhenTheCallb
 // Sans without MEF; SansModalite when no MEF offers the subject; the
 // modality of the MEF that offers it otherwise.
 TEST_F(TRelationRessourceEleveFacade, ModaliteDElectionMatiere) {
-  const uint32_t matiere = 3;
+  auto matiereDe = [&](const QString& ACode) {
+    TypeMatiere m = B->FMatiere->NouvelArticle();
+    m.Code = ACode;
+    m.Libelle = ACode;
+    return Creer(B->FMatiere, m);
+  };
+  const uint32_t autre = matiereDe("FR"), matiere = matiereDe("MATHS");
   const uint32_t c = F.Classe("6A");
   B->FClasse->AccederParNumero(c);
   EXPECT_EQ(ModaliteDElectionMatiere(matiere), TypeModaliteDElection::Sans);
-  EXPECT_EQ(B->FMatiere->NumeroArticleCourant(), 0u) << "no such subject in the test base";
+  EXPECT_EQ(B->FMatiere->NumeroArticleCourant(), matiere) << "the subject is made current";
 
   const uint32_t m1 = F.Mef("M1"), m2 = F.Mef("M2");
   F.ClasseMef(c, m1);
-  F.MatiereMef(matiere + 1, m1, TypeModaliteDElection::Obligatoire);
+  F.MatiereMef(autre, m1, TypeModaliteDElection::Obligatoire);
   EXPECT_EQ(ModaliteDElectionMatiere(matiere), TypeModaliteDElection::SansModalite);
   F.ClasseMef(c, m2);
   F.MatiereMef(matiere, m2, TypeModaliteDElection::Facultative);
@@ -330,7 +336,9 @@ TEST_F(TRelationRessourceEleveFacade, ModaliteDElectionMatiere) {
 TEST_F(TRelationRessourceEleveFacade, DivisionsOfVUVGroupsAndParts) {
   using enum TypeGenreRelationRessourceVUV;
   const uint32_t d6A = F.Division("6A", false), p1 = F.Division("6A G1", true), p2 = F.Division("6A G2", true);
-  const uint32_t g = 4;
+  TypeGroupeVUV groupe = B->FGroupeVUV->NouvelArticle();
+  groupe.Nom = QStringLiteral("LATIN");
+  const uint32_t g = Creer(B->FGroupeVUV, groupe);
   F.GroupeDivision(tgr_ClassePartie, d6A, p1);
   F.GroupeDivision(tgr_ClassePartie, d6A, p2);
   F.GroupeDivision(tgr_GroupeComposante, g, p2);
@@ -352,6 +360,9 @@ TEST_F(TRelationRessourceEleveFacade, DivisionsOfVUVGroupsAndParts) {
     return false;
   }));
   EXPECT_EQ(vus, (V{d6A, p2}));
+  B->FGroupeVUV->AccederParNumero(g);
+  EXPECT_EQ(DivisionsDuGroupeVUVCourant(), (V{d6A, p2}));
+  EXPECT_EQ(B->FDivisionVUV->NumeroArticleCourant(), d6A);
 
   B->FDivisionVUV->AccederParNumero(p2);
   EXPECT_TRUE(AccederDivisionMereDeLaPartieVUVCourante());
