@@ -132,6 +132,21 @@ void TKvOAnnuelRessource::AjouterDisponibilitesDeRessourceNumeroDuGenre(TypeGenr
   AjouterDisponibilites(AGenreRessource, ANumeroRessource, ADomaine, AAvecPartiesLiees);
 }
 
+void TKvOAnnuelRessource::AjouterCoursDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource,
+                                                                 bool AAvecPartiesLiees, uint32_t ASaufCoursNumero,
+                                                                 const TypeDomaine& ADomaine) {
+  AjouterCoursDeRessourceNumeroDuGenre(AGenreRessource, NumeroRessourceCourante(FBase, AGenreRessource), false,
+                                       ASaufCoursNumero, ADomaine, AAvecPartiesLiees);
+}
+
+void TKvOAnnuelRessource::AjouterDisponibilitesDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource,
+                                                                          bool AAvecPartiesLiees,
+                                                                          uint32_t ASaufCoursNumero,
+                                                                          const TypeDomaine& ADomaine) {
+  AjouterDisponibilitesDeRessourceNumeroDuGenre(AGenreRessource, NumeroRessourceCourante(FBase, AGenreRessource),
+                                                ASaufCoursNumero, ADomaine, AAvecPartiesLiees);
+}
+
 void TKvOAnnuelRessource::AjouterCours(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
                                        uint32_t ASaufRelationNumero, bool ATraiterCoursExtraits,
                                        uint32_t ASaufCoursNumero, const TypeDomaine& ADomaine,
@@ -257,6 +272,11 @@ void TKvOAnnuelRessource::ConvertirEnSimpleKvORessource(TypeSimpleKVORessource& 
 }
 
 // --- weekly grids
+
+uint32_t NumeroRessourceCourante(const TBaseXiKVO* ABase, TypeGenreRessource AGenre) {
+  const TXiClientServeur_* t = ABase->TableDuGenreRessource(AGenre);
+  return t ? t->NumeroArticleCourant() : 0;
+}
 
 ListeGenreRessource RessourcesParcourues(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                          bool AAvecPartiesLiees, bool ASalleAvecGroupe) {

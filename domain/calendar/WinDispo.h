@@ -92,6 +92,12 @@ class TKvOAnnuelRessource : public TKvOAnnuel {
                                                      uint32_t ASaufCoursNumero, const TypeDomaine& ADomaine,
                                                      bool AAvecPartiesLiees);
 
+  // The same for the current article of the kind's table.
+  void AjouterCoursDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource, bool AAvecPartiesLiees,
+                                              uint32_t ASaufCoursNumero, const TypeDomaine& ADomaine);
+  void AjouterDisponibilitesDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource, bool AAvecPartiesLiees,
+                                                       uint32_t ASaufCoursNumero, const TypeDomaine& ADomaine);
+
   // Folds the weeks of ADomaine into week A (fortnight 1) and week B
   // (fortnight 2); a week in neither is skipped.
   void ConvertirEnKvORessource(TypeKVORessource& AKvO, const TypeDomaine& ADomaine) const;
@@ -153,5 +159,8 @@ void CompterCoursParPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, ui
 // occurrences or AComptage is set.
 void GrilleHebdoRessource(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero, bool AComptage,
                           TypeKVORessource& AGrilles, bool AAnnulesExclus, const TypeDomaine& ADomaine);
+
+// The article the kind's table is positioned on; 0 without a table.
+uint32_t NumeroRessourceCourante(const TBaseXiKVO* ABase, TypeGenreRessource AGenre);
 
 }  // namespace kvo

@@ -195,6 +195,11 @@ bool IndisponibiliteCoursCouvrePlace(const TBaseXiKVO* ABase, uint32_t ANumeroCo
   return r;
 }
 
+bool DisponibiliteIncompatibleAvecCalendrier(const TBaseXiKVO* ABase, uint32_t ANumeroCalendrier) {
+  return ABase->FRequetesDisponibilite->LaDisponibiliteRessourceNumeroEstIncompatibleAvecLeCalendrierNumero(
+      ABase->FDisponibilite->NumeroArticleCourant(), ANumeroCalendrier);
+}
+
 void GrilleDisponibilitesCours(const TBaseXiKVO* ABase, uint32_t ANumeroCours, TypeKVOCours& AGrilles,
                                const TypeDomaine& ADomaine, bool AMarquer) {
   if (!AGrilles.Semaines[0] || !AGrilles.Semaines[1]) return;

@@ -69,6 +69,10 @@ bool DisponibiliteCouvrePlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre
 // A hard unavailability of the course covers the place in some week.
 bool IndisponibiliteCoursCouvrePlace(const TBaseXiKVO* ABase, uint32_t ANumeroCours, uint32_t APlace);
 
+// The current availability record is incompatible with the calendar
+// (the test of the availability queries); false without a current record.
+bool DisponibiliteIncompatibleAvecCalendrier(const TBaseXiKVO* ABase, uint32_t ANumeroCalendrier);
+
 // The availability grid of a course (its father's for a son) on ADomaine,
 // into the pair of course grids (each at least the places of the week).
 void GrilleDisponibilitesCours(const TBaseXiKVO* ABase, uint32_t ANumeroCours, TypeKVOCours& AGrilles,

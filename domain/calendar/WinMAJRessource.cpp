@@ -440,6 +440,26 @@ TypeDuree OccupationDeRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, ui
   return FicheActualisee(ABase, AGenre, ANumero).Occupation;
 }
 
+TypeDuree OccupationDeRessourceCourante(TBaseXiKVO* ABase, TypeGenreRessource AGenre) {
+  return OccupationDeRessource(ABase, AGenre, NumeroRessourceCourante(ABase, AGenre));
+}
+
+QString OccupationDeRessourceEnChaine(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      const TCustomFormateurDuree& AFormateur) {
+  return AFormateur.DureeEnChaine(OccupationDeRessource(ABase, AGenre, ANumero));
+}
+
+TypeDuree OccupationPondereeProfesseurCourant(TBaseXiKVO* ABase) {
+  return OccupationPondereeProfesseur(ABase, ABase->FProfesseur->NumeroArticleCourant());
+}
+TypeDuree AHEProfesseurCourant(TBaseXiKVO* ABase) { return AHEProfesseur(ABase, ABase->FProfesseur->NumeroArticleCourant()); }
+TypeDuree DechargeProfesseurCourant(TBaseXiKVO* ABase) {
+  return DechargeProfesseur(ABase, ABase->FProfesseur->NumeroArticleCourant());
+}
+uint32_t DemiJourneesAbsenceProfesseurCourant(TBaseXiKVO* ABase) {
+  return DemiJourneesAbsenceProfesseur(ABase, ABase->FProfesseur->NumeroArticleCourant());
+}
+
 std::array<uint32_t, 52> DureePlaceeDeRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
   return FicheActualisee(ABase, AGenre, ANumero).DureePlacee;
 }

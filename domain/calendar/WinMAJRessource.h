@@ -112,8 +112,17 @@ TypeDuree OccupationPondereeProfesseur(TBaseXiKVO* ABase, uint32_t ANumeroProfes
 TypeDuree AHEProfesseur(TBaseXiKVO* ABase, uint32_t ANumeroProfesseur);
 TypeDuree DechargeProfesseur(TBaseXiKVO* ABase, uint32_t ANumeroProfesseur);
 uint32_t DemiJourneesAbsenceProfesseur(TBaseXiKVO* ABase, uint32_t ANumeroProfesseur);
+// The same for the teacher the teachers' table is positioned on.
+TypeDuree OccupationPondereeProfesseurCourant(TBaseXiKVO* ABase);
+TypeDuree AHEProfesseurCourant(TBaseXiKVO* ABase);
+TypeDuree DechargeProfesseurCourant(TBaseXiKVO* ABase);
+uint32_t DemiJourneesAbsenceProfesseurCourant(TBaseXiKVO* ABase);
 // The resource's occupancy, computed when it has no record yet or is marked.
 TypeDuree OccupationDeRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
+// The occupancy of the current article of the kind's table, and as text.
+TypeDuree OccupationDeRessourceCourante(TBaseXiKVO* ABase, TypeGenreRessource AGenre);
+QString OccupationDeRessourceEnChaine(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                                      const TCustomFormateurDuree& AFormateur);
 // The resource's placed places week by week (classes and parts).
 std::array<uint32_t, 52> DureePlaceeDeRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
 

@@ -173,6 +173,12 @@ TEST_F(WinMAJRessource, TeacherFieldsAndActivities) {
   EXPECT_EQ(DechargeProfesseur(B.get(), autre).EnReel(), 0.0);
   EXPECT_EQ(OccupationPondereeProfesseur(B.get(), autre).EnReel(), 0.0);
   EXPECT_EQ(AHEProfesseur(B.get(), 999).EnReel(), 0.0);
+  // the current teacher's
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(prof));
+  EXPECT_NEAR(DechargeProfesseurCourant(B.get()).EnReel() / cHeure, 3, 1e-9);
+  EXPECT_NEAR(OccupationDeRessourceCourante(B.get(), G::Professeur).EnReel() / cHeure, 2, 1e-9);
+  Owned<TFormateurDureeEnHeuresEtMinutes> f(Create<TFormateurDureeEnHeuresEtMinutes>("h", "", ""));
+  EXPECT_EQ(OccupationDeRessourceEnChaine(B.get(), G::Professeur, prof, *f), "2h00");
 }
 
 TEST_F(WinMAJRessource, ATeacherOfSeveralOccurrencesCountsItsOwnCourses) {
