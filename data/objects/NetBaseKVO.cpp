@@ -41,6 +41,7 @@
 #include "data/stored/shared/NetTableTav_Coordonnees.h"
 #include "data/stored/shared/NetTableTav_Departement.h"
 #include "data/stored/shared/NetTableTav_Discipline.h"
+#include "data/stored/shared/NetTableTav_DivisionVUV.h"
 #include "data/stored/shared/NetTableTav_DomaineProfessionnel.h"
 #include "data/stored/shared/NetTableTav_DossierMedical.h"
 #include "data/stored/shared/NetTableTav_EleveHistorique.h"
@@ -53,6 +54,7 @@
 #include "data/stored/shared/NetTableTav_FonctionProf.h"
 #include "data/stored/shared/NetTableTav_GenreEtablissement.h"
 #include "data/stored/shared/NetTableTav_Grade.h"
+#include "data/stored/shared/NetTableTav_GroupeVUV.h"
 #include "data/stored/shared/NetTableTav_InfoMedicale.h"
 #include "data/stored/shared/NetTableTav_InspecteurPedagogique.h"
 #include "data/stored/shared/NetTableTav_InternetAliment.h"
@@ -66,6 +68,7 @@
 #include "data/stored/shared/NetTableTav_LieuDossier.h"
 #include "data/stored/shared/NetTableTav_MEFGEP.h"
 #include "data/stored/shared/NetTableTav_MEFStat4VUV.h"
+#include "data/stored/shared/NetTableTav_MatiereVUV.h"
 #include "data/stored/shared/NetTableTav_MetaMatiere.h"
 #include "data/stored/shared/NetTableTav_ModaliteVUV.h"
 #include "data/stored/shared/NetTableTav_MotifDeSortie.h"
@@ -178,7 +181,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {74, "SUJETDESTAGE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSujetDeStage>},
     {75, "SURMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSurMatiere>},
     {76, "TRAJETSITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiTrajetSite>},
-    {77, "GROUPEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupeVUV>},
+    {77, "GROUPEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGroupeVUV>},
     {78, "COMPETENCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCompetence>},
     {79, "PROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurVUV>},
     {80, "PROFESSEURHISTORIQUE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurHistorique>},
@@ -188,8 +191,8 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {84, "RELATIONPALIERPILIERDECOMPETENCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationPalierPilierDeCompetence>},
     {85, "SOUSITEM", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSousItem>},
     {86, "INSPECTEURPEDAGOGIQUE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurInspecteurPedagogique>},
-    {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiereVUV>},
-    {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDivisionVUV>},
+    {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMatiereVUV>},
+    {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDivisionVUV>},
     {89, "GRADE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGrade>},
     {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
     {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},

@@ -3,6 +3,7 @@
 #include "app/users/ConversionIdentNumero.h"
 #include "core/persistence/ExceptionsNet.h"
 #include "core/persistence/NetBase.h"
+#include "data/stored/shared/NetTableTav_ConversionQrn.h"
 
 namespace kvo {
 
@@ -59,6 +60,24 @@ IPtr<IErreur> TNetCompetence::SerialiserArticle(const TypeCompetence& AArticle, 
   ANet.IdentElementPilierDeCompetence =
       NumeroEnIdentAvecErreur(b ? b->FElementPilierDeCompetence : nullptr, AArticle.NumeroElementPilierDeCompetence,
                               true, 0, false, erreur, b ? b->FCompetence : nullptr);
+  return erreur;
+}
+
+IPtr<IErreur> TNetCompetenceQRNAvant11_0_0::DeserialiserArticle(const TypeNetCompetenceQRNAvant11_0_0& ANet,
+                                                                TypeCompetence& AArticle, TypeNetCommande) {
+  IPtr<IErreur> erreur;
+  AArticle.Ident = ANet.Ident;
+  AArticle.Ordre = ANet.Ordre;
+  AArticle.CodeReference = ANet.CodeReference;
+  AArticle.NumeroElementPilierDeCompetence = NumeroElementPilierDeCompetenceDepuisIdent(BaseXiTav(), ANet.IdentPere, erreur);
+  AArticle.Libelle = TNetTexteQrnAvant1200::StrTexteDIdent(BaseXiTav(), ANet.IdentLibelle, Xi());
+  TDictionnaireConvertisseurs* d = NetBase() ? NetBase()->Convertisseurs() : nullptr;
+  TObject* o = d ? d->Get(QString::fromLatin1(cNomConvertisseurLibelleCompetence)) : nullptr;
+  // Registered by the instantiator for these files; anything else is a cast error.
+  if (!o || !o->Is<TConvertisseurLibelleCompetence>()) throw EInvalidCast(MessageRtl(TMessageRtl::TranstypageInvalide));
+  const auto* convertisseur = static_cast<const TConvertisseurLibelleCompetence*>(o);
+  AArticle.IDCompetence = convertisseur->GetCorrespondanceLibelleIdCompetence(AArticle.Libelle);
+  AArticle.Optionnel = convertisseur->GetCorrespondanceLibelleOptionnel(AArticle.Libelle);
   return erreur;
 }
 
@@ -183,11 +202,24 @@ bool TConvertisseurLibelleCompetence::GetCorrespondanceLibelleOptionnel(const QS
 
 // --- the stored table
 
-std::span<const TypeLecteurNetXi> TInstanciateurCompetence::Lecteurs() { return {}; }
+namespace {
+const TypeLecteurNetXi cLecteursCompetence[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetCompetenceQRNAvant11_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurCompetence::Lecteurs() { return cLecteursCompetence; }
 
 TNetXi* TInstanciateurCompetence::Instancier(TNetBase* ANetBase) {
   TNetXi* net = EnregistrerNetXiTav(ANetBase, ChoisirLecteur(Lecteurs(), &CreerNetXi<TNetCompetence>, ANetBase),
                                     &TXiCompetence::StaticClass(), QStringLiteral("COMPETENCE"), QStringLiteral(".COP"));
+  // Grade-book files before 11.0.0 name no national code: the converter gives it.
+  const bool avant11 = ANetBase->ProduitLu() == TypeProduitVarnholt::PVH_QUIRANE &&
+                       TypeBorneVersion{11, 0, 0}.PlusAncienne(ANetBase->Version());
+  TDictionnaireConvertisseurs* d = ANetBase->Convertisseurs();
+  const QString nom = QString::fromLatin1(cNomConvertisseurLibelleCompetence);
+  if (avant11 && d && !d->Get(nom))
+    d->AjouterTranslateur(nom, Create<TConvertisseurLibelleCompetence>());
   if (net) net->SetVersionCreation(10, 0, 0, 0);
   return net;
 }

@@ -54,6 +54,27 @@ class TNetCompetence : public TNetCompetence_Base {
   ~TNetCompetence() override = default;
 };
 
+// The grade book's raw record before 11.0.0: the element's ident is IdentPere.
+using TypeNetCompetenceQRNAvant11_0_0 = TypeNetCompetenceQRNAncienne<28, false>;
+
+// The label is the text of its ident, the national code and the optional
+// flag those of the label in the converter "CompetenceAvantQrn11": a label
+// it does not know raises "ID INVALID " + the label, which leaves that
+// competence out with its message as the article's error.
+using TNetCompetenceQRNAvant11_0_0_Base = TNetXiTavType<TypeCompetence, TypeNetCompetenceQRNAvant11_0_0>;
+
+class TNetCompetenceQRNAvant11_0_0 : public TNetCompetenceQRNAvant11_0_0_Base {
+  KVO_CLASS(TNetCompetenceQRNAvant11_0_0, TNetCompetenceQRNAvant11_0_0_Base)
+
+ public:
+  using TNetCompetenceQRNAvant11_0_0_Base::TNetCompetenceQRNAvant11_0_0_Base;
+  IPtr<IErreur> DeserialiserArticle(const TypeNetCompetenceQRNAvant11_0_0& ANet, TypeCompetence& AArticle,
+                                    TypeNetCommande) override;
+
+ protected:
+  ~TNetCompetenceQRNAvant11_0_0() override = default;
+};
+
 // The national code and the optional flag of each label the older grade
 // book gave its competences (79 labels, compared exactly: typographic
 // apostrophes, ellipses and doubled blanks included). Registered in a

@@ -1,6 +1,7 @@
 #include "data/stored/shared/NetTableTav_DossierMedical.h"
 
 #include "core/persistence/ExceptionsNet.h"
+#include "data/stored/shared/NetTableTav_ConversionQrn.h"
 
 namespace kvo {
 
@@ -44,9 +45,22 @@ IPtr<IErreur> TNetDossierMedical::SerialiserArticle(const TypeDossierMedical& AA
   return nullptr;
 }
 
+QString TexteDossierMedicalQRN(TNetXiTav* ANet, uint32_t AIdent) {
+  return TNetTexteQrnAvant1200::StrTexteDIdent(ANet->BaseXiTav(), AIdent, ANet->Xi());
+}
+
+namespace {
+
+const TypeLecteurNetXi cLecteursDossierMedical[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetDossierMedicalQRNAvant11_0_0>},
+    {TypeProduitVarnholt::PVH_QUIRANE, {12, 0, 0, 0}, &CreerNetXi<TNetDossierMedicalQRNAvant12_0_0>},
+};
+
+}  // namespace
+
 TNetXi* TInstanciateurDossierMedical::Instancier(TNetBase* ANetBase) {
   TNetXi* net = EnregistrerNetXiTav(
-      ANetBase, &CreerNetXi<TNetDossierMedical>,
+      ANetBase, ChoisirLecteur(cLecteursDossierMedical, &CreerNetXi<TNetDossierMedical>, ANetBase),
       &TXiDossierMedical::StaticClass(), QStringLiteral("DOSSIERMEDICAL"), QStringLiteral(".DME"));
   if (net) net->SetVersionCreation(10, 0, 0, 0);
   return net;

@@ -2,6 +2,7 @@
 
 #include "app/users/ConversionIdentNumero.h"
 #include "core/persistence/ExceptionsNet.h"
+#include "data/stored/shared/NetTableTav_ConversionQrn.h"
 
 namespace kvo {
 
@@ -53,10 +54,31 @@ IPtr<IErreur> TNetElementPilierDeCompetence::SerialiserArticle(const TypeElement
   return erreur;
 }
 
+IPtr<IErreur> DeserialiserElementPilierDeCompetenceQRN(TNetXiTav* ANetXi, uint32_t AIdent, uint32_t AIdentPilier,
+                                                      int32_t AOrdre, const QString& ACodeReference,
+                                                      uint32_t AIdentLibelle, TypeElementPilierDeCompetence& AArticle) {
+  IPtr<IErreur> erreur;
+  AArticle.Ident = AIdent;
+  AArticle.Ordre = AOrdre;
+  AArticle.CodeReference = ACodeReference;
+  AArticle.Libelle = TNetTexteQrnAvant1200::StrTexteDIdent(ANetXi->BaseXiTav(), AIdentLibelle, ANetXi->Xi());
+  AArticle.NumeroPilierDeCompetence = NumeroPilierDeCompetenceDepuisIdent(ANetXi->BaseXiTav(), AIdentPilier, erreur);
+  return erreur;
+}
+
 
 // --- the stored table
 
-std::span<const TypeLecteurNetXi> TInstanciateurElementPilierDeCompetence::Lecteurs() { return {}; }
+namespace {
+const TypeLecteurNetXi cLecteursElementPilierDeCompetence[] = {
+    {TypeProduitVarnholt::PVH_QUIRANE, {11, 0, 0}, &CreerNetXi<TNetElementPilierDeCompetenceQRNAvant11_0_0>},
+    {TypeProduitVarnholt::PVH_QUIRANE, {12, 0, 0, 0}, &CreerNetXi<TNetElementPilierDeCompetenceQRNAvant12_0_0>},
+};
+}  // namespace
+
+std::span<const TypeLecteurNetXi> TInstanciateurElementPilierDeCompetence::Lecteurs() {
+  return cLecteursElementPilierDeCompetence;
+}
 
 TNetXi* TInstanciateurElementPilierDeCompetence::Instancier(TNetBase* ANetBase) {
   TNetXi* net = EnregistrerNetXiTav(

@@ -6,6 +6,7 @@
 
 #include "data/stored/shared/NetTableTav_Competence.h"
 #include "data/stored/shared/NetTableTav_ElementPilierDeCompetence.h"
+#include "core/objects/Convertisseurs.h"
 #include "tests/data/stored/shared/NetTavFixture.h"
 #include "tests/data/stored/shared/OctetsArticle.h"
 
@@ -211,6 +212,112 @@ TEST(ConvertisseurLibelleCompetence, EachOldLabelGivesItsCodeAndOptionalFlag) {
       }
     }
   }
+}
+
+// --- the older grade book's raw records
+
+namespace {
+
+constexpr int32_t cLigneTexte = 2;
+
+// TEXTE of a grade-book file before 11.0.0: raw 264-byte pieces, here one per text.
+QByteArray Textes10(std::initializer_list<std::pair<uint32_t, QString>> ATextes) {
+  QByteArray r = EnteteTable(0, int32_t(ATextes.size()));
+  for (const auto& [ident, texte] : ATextes) r += u32(ident) + ansi(255, texte) + u32(0);
+  return r;
+}
+
+QByteArray CompetenceQRN10(uint32_t AIdent, uint32_t AIdentElement, uint32_t AIdentTexte) {
+  return u32(AIdent) + u32(AIdentElement) + u32(uint32_t(-1)) + ansi(11, "C.1") + u32(AIdentTexte);
+}
+
+}  // namespace
+
+TEST(NetCompetence, GradeBookFilesPickTheReaderOfTheirBound) {
+  struct Cas {
+    TypeVersion V;
+    const char* Element;
+    const char* Competence;
+    bool Convertisseur;
+  };
+  const Cas cas[] = {
+      {Version(10, 5, 0, 0), "TNetElementPilierDeCompetenceQRNAvant11_0_0", "TNetCompetenceQRNAvant11_0_0", true},
+      // three numbers: the sub-release is not compared
+      {Version(11, 0, 0, 5), "TNetElementPilierDeCompetenceQRNAvant12_0_0", "TNetCompetence", false},
+      {Version(11, 5, 0, 0), "TNetElementPilierDeCompetenceQRNAvant12_0_0", "TNetCompetence", false},
+      {Version(12, 0, 0, 0), "TNetElementPilierDeCompetence", "TNetCompetence", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(TypeVersion::EnChaine(c.V, false, 4).toStdString());
+    TBaseTavFichier b(P::PVH_QUIRANE, c.V);
+    EXPECT_EQ(c.Element, b.NetXi(cLigneElementPilier)->ClassName());
+    EXPECT_EQ(c.Competence, b.NetXi(cLigneCompetence)->ClassName());
+    TDictionnaireConvertisseurs* d = b.FBase->Convertisseurs();
+    ASSERT_TRUE(d);
+    TObject* o = d->Get(QString::fromLatin1(cNomConvertisseurLibelleCompetence));
+    EXPECT_EQ(c.Convertisseur, o != nullptr);
+    if (o) {
+      EXPECT_TRUE(o->Is<TConvertisseurLibelleCompetence>());
+    }
+  }
+}
+
+TEST(NetCompetence, OlderGradeBookElementsTakeTheirLabelFromTheTexts) {
+  const QString libelle = QString::fromUtf8("Maîtrise de la langue française");
+  {
+    TBaseTavFichier b(P::PVH_QUIRANE, Version(10, 5, 0, 0));
+    TPilierEtElement ref(b);
+    TBaseTavFichier::Lire(b.NetXi(cLigneTexte), Textes10({{30, libelle}}), true);
+    const QByteArray element = u32(9) + u32(4) + u32(2) + ansi(11, "CG1") + u32(30);
+    ASSERT_EQ(28, element.size());
+    TBaseTavFichier::Lire(b.NetXi(cLigneElementPilier), EnteteTable(9, 1) + element, true);
+    const TypeElementPilierDeCompetence& e = Article(b.FBaseXi->FElementPilierDeCompetence, 9);
+    EXPECT_EQ(libelle, e.Libelle);
+    EXPECT_EQ("CG1", e.CodeReference);
+    EXPECT_EQ(2, e.Ordre);
+    EXPECT_EQ(ref.Pilier, e.NumeroPilierDeCompetence);
+  }
+  {
+    // 11.x: markers, the texts field by field, a wide reference code; a text that does not exist gives ''
+    TBaseTavFichier b(P::PVH_QUIRANE, Version(11, 5, 0, 0));
+    TPilierEtElement ref(b);
+    TBaseTavFichier::Lire(b.NetXi(cLigneTexte), EnteteTable(30, 1) + cArTi + u32(30) + chaine(libelle, true), true);
+    const QByteArray element = u32(9) + u32(4) + u32(2) + large(10, "CG1") + u32(30);
+    ASSERT_EQ(38, element.size());
+    const QByteArray orphelin = u32(10) + u32(4) + u32(3) + large(10, "CG2") + u32(31);
+    TBaseTavFichier::Lire(b.NetXi(cLigneElementPilier), EnteteTable(10, 2) + cArTi + element + cArTi + orphelin, true);
+    EXPECT_EQ(libelle, Article(b.FBaseXi->FElementPilierDeCompetence, 9).Libelle);
+    EXPECT_EQ("CG1", Article(b.FBaseXi->FElementPilierDeCompetence, 9).CodeReference);
+    EXPECT_EQ("", Article(b.FBaseXi->FElementPilierDeCompetence, 10).Libelle);
+  }
+}
+
+TEST(NetCompetence, OlderGradeBookCompetencesTakeTheirCodeFromTheirLabel) {
+  TBaseTavFichier b(P::PVH_QUIRANE, Version(10, 5, 0, 0));
+  TPilierEtElement ref(b);
+  const QString modele = QString::fromUtf8("Je sais utiliser un modèle de document");
+  TBaseTavFichier::Lire(b.NetXi(cLigneTexte), Textes10({{30, "Copier"}, {31, modele}, {32, "copier"}}), true);
+  ASSERT_EQ(28, CompetenceQRN10(11, 7, 30).size());
+  const QByteArray fichier = EnteteTable(14, 4) + CompetenceQRN10(11, 7, 30) + CompetenceQRN10(12, 7, 32) +
+                             CompetenceQRN10(13, 7, 31) + CompetenceQRN10(14, 0, 30);
+  const QString erreur = TBaseTavFichier::ErreurLecture(b.NetXi(cLigneCompetence), fichier, true);
+  TXiCompetence* t = b.FBaseXi->FCompetence;
+  const TypeCompetence& copier = Article(t, 11);
+  EXPECT_EQ("Copier", copier.Libelle);
+  EXPECT_EQ("L13", copier.IDCompetence);
+  EXPECT_FALSE(copier.Optionnel);
+  EXPECT_EQ("C.1", copier.CodeReference);
+  EXPECT_EQ(-1, copier.Ordre);
+  EXPECT_EQ(ref.Element, copier.NumeroElementPilierDeCompetence);
+  EXPECT_EQ("72", Article(t, 13).IDCompetence);
+  EXPECT_TRUE(Article(t, 13).Optionnel);
+  // the label in lower case is not one of the table: that competence alone is left out
+  EXPECT_TRUE(erreur.contains("ID INVALID copier")) << erreur.toStdString();
+  EXPECT_EQ(0u, t->IdentEnNumero(12));
+  // an element ident of 0: read with no element and an error
+  EXPECT_EQ(0u, Article(t, 14).NumeroElementPilierDeCompetence);
+  EXPECT_TRUE(erreur.contains("Article inexistant TXiElementPilierDeCompetence - IDENT = 0")) << erreur.toStdString();
+  EXPECT_EQ(3u, t->NombreArticles());
 }
 
 }  // namespace kvotest
