@@ -157,10 +157,13 @@ TEST_F(PlacerMatiereEleve, EachLinkFromTheRankTakesTheSubjectBeforeItAndTheLastP
     EXPECT_EQ(c.Apres, Rangs());
     EXPECT_EQ(QStringList{QStringLiteral("%1:23/Extra").arg(c.Ordre)}, Rangs(G::IA_Precedente));
     EXPECT_EQ(23u, B->FRelationMatiereEleve->Get(autreAnnee).NumeroMatiere);
-    if (!c.Resultat) EXPECT_EQ(QStringList{}, FFaux->FAppels) << "refused before any call";
-    if (c.Resultat)
-      EXPECT_EQ(B->FRelationMatiereEleve->NumeroArticleCourant(),
-                B->FRelationMatiereEleve->NumerosArticlesDEleveNumeroSurGenreAnnee(cEleve, G::IA_EnCours, 0).back());
+    if (!c.Resultat) {
+      EXPECT_EQ(QStringList{}, FFaux->FAppels) << "refused before any call";
+    } else {
+      const TCardinalDynArray liens =
+          B->FRelationMatiereEleve->NumerosArticlesDEleveNumeroSurGenreAnnee(cEleve, G::IA_EnCours, 0);
+      EXPECT_EQ(liens.back(), B->FRelationMatiereEleve->NumeroArticleCourant()) << "the created link is current";
+    }
   }
 }
 
