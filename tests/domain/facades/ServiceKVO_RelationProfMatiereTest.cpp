@@ -165,7 +165,7 @@ TEST_F(LiensProfMatiereVUV, TheSharedLinksAnswerWithoutTheExchangesLookup) {
   r.NumeroMatiere = 2;
   r.NumeroMatiereVUV = 3;
   Creer(B->FRelationMatiereMatiereVUV, r);
-  EXPECT_EQ(0u, NumeroMatiereAssocieeALaMatiereVUVNumero(3));  // the lookup registered says none
+  EXPECT_EQ(3u, NumeroMatiereAssocieeALaMatiereVUVNumero(103));  // the lookup registered answers first
   FAssociation.reset();
   TEnregistrementExtension aucune(IAssociationMatiereVUV::IID, nullptr);
   EXPECT_EQ(2u, NumeroMatiereAssocieeALaMatiereVUVNumero(3));
