@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include "core/rtl/Enums.h"
+#include "core/rtl/Set.h"
 
 namespace kvo {
 
 KVO_ENUM(TypeGenreDureePrev, uint8_t, gdpClasse, gdpDedoublee, gdpReduite)
+using TypeGenresDureePrev = TSet<TypeGenreDureePrev>;
 
 }  // namespace kvo

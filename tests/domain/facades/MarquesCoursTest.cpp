@@ -1,13 +1,13 @@
 // The course marks of the calculations: bit 7 of Familles and the previous
 // place, over the courses table of the current base.
+#include "domain/facades/MarquesCours.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "core/rtl/Finally.h"
 #include "core/tables/ExceptionsXi.h"
-#include "domain/facades/MarquesCours.h"
-#include "tests/data/objects/BaseRequetes.h"
+#include "tests/domain/facades/EssaiRoutines.h"
 
 namespace kvotest {
 
@@ -30,17 +30,9 @@ uint8_t Octet(const TypeSmallSet& ASet) {
 
 }  // namespace
 
-class MarquesCours : public TBaseRequetes {
+// The courses of the in-memory base made the current one.
+class MarquesCours : public TEssaiFacade {
  protected:
-  void SetUp() override {
-    TBaseRequetes::SetUp();
-    FRang = RangBaseCourante();
-    ASSERT_LT(FRang, cNombreBasesXiKVO);
-    FAvant = GBasesXiKVO[FRang];
-    GBasesXiKVO[FRang] = B.get();
-  }
-  void TearDown() override { GBasesXiKVO[FRang] = FAvant; }
-
   uint32_t Cours(uint32_t APlace, uint8_t AFamilles, TypeParenteCours AParente = TypeParenteCours::CoursSimple,
                  uint32_t AAnciennePlace = 999) {
     TypeCours c = B->FCours->NouvelArticle();
@@ -56,9 +48,6 @@ class MarquesCours : public TBaseRequetes {
     CoursMarques(e);
     return e;
   }
-
-  uint32_t FRang = 0;
-  TBaseXiKVO* FAvant = nullptr;
 };
 
 TEST_F(MarquesCours, InitialisationClearsEveryMarkAndKeepsThePlace) {
@@ -159,14 +148,13 @@ TEST_F(MarquesCours, OnlyTheMarkMemberOfFamillesChanges) {
 
 TEST_F(MarquesCours, WithNoBaseOpenNothingHappens) {
   const uint32_t a = Cours(1, 0x80);
-  GBasesXiKVO[FRang] = nullptr;
-  auto remettre = Finally([&] { GBasesXiKVO[FRang] = B.get(); });
+  BaseOuverte(false);
   InitialiserMarquesCours();
   const uint32_t nombres[] = {a, 42};
   EXPECT_NO_THROW(MarquerCours(nombres));
   RestaurerMarquesCours(EnsembleCardinal{});
   EXPECT_TRUE(Marques().IsEqualArray({}));
-  GBasesXiKVO[FRang] = B.get();
+  BaseOuverte(true);
   EXPECT_TRUE(Marque(a));
   EXPECT_EQ(999u, B->FCours->Get(a).AnciennePlace);
 }
