@@ -16,20 +16,19 @@
 
 namespace kvo {
 
-#define IServiceParametresLibelle_METHODES(M)                                                          \
-  M(void, ModifierLibelleSemaineA, 0, (val, QString, AValeur))                                        \
-  M(void, ModifierLibelleSemaineB, 0, (val, QString, AValeur))                                        \
-  M(void, ModifierHeureLibelleHoraire, 0, (val, TypePositionPlage, APosition), (val, uint32_t, APlace), \
-    (val, TDateTime, AHoraire))                                                                        \
-  M(void, ModifierStrLibelleHoraire, 0, (val, TypePositionPlage, APosition), (val, uint32_t, APlace),  \
-    (val, QString, AStrHeure))                                                                         \
-  M(void, ModifierAfficherHeureLibelleHoraire, 0, (val, TypePositionPlage, APosition),                \
-    (val, uint32_t, APlace), (val, TypeSortie, ATypeSortie), (val, bool, AVisible))                   \
-  M(void, RemplirLibelleHeures, 0, (val, uint32_t, APlaceDebut), (val, TypePositionPlage, APositionPlage), \
-    (val, bool, ARepercuter), (val, bool, ADepuisSaisie), (val, TDateTime, AHoraire))                 \
-  M(void, ModifierStrSequence, 0, (val, uint32_t, APlace), (val, QString, AValeur))                   \
-  M(void, ModifierAffichageSequence, 0, (val, uint32_t, APlace), (val, TypeSortie, ATypeSortie),      \
-    (val, bool, AValeur))                                                                              \
+#define IServiceParametresLibelle_METHODES(M)                                                                          \
+  M(void, ModifierLibelleSemaineA, 0, (val, QString, AValeur))                                                         \
+  M(void, ModifierLibelleSemaineB, 0, (val, QString, AValeur))                                                         \
+  M(void, ModifierHeureLibelleHoraire, 0, (val, TypePositionPlage, APosition), (val, uint32_t, APlace),                \
+    (val, TDateTime, AHoraire))                                                                                        \
+  M(void, ModifierStrLibelleHoraire, 0, (val, TypePositionPlage, APosition), (val, uint32_t, APlace),                  \
+    (val, QString, AStrHeure))                                                                                         \
+  M(void, ModifierAfficherHeureLibelleHoraire, 0, (val, TypePositionPlage, APosition), (val, uint32_t, APlace),        \
+    (val, TypeSortie, ATypeSortie), (val, bool, AVisible))                                                             \
+  M(void, RemplirLibelleHeures, 0, (val, uint32_t, APlaceDebut), (val, TypePositionPlage, APositionPlage),             \
+    (val, bool, ARepercuter), (val, bool, ADepuisSaisie), (val, TDateTime, AHoraire))                                  \
+  M(void, ModifierStrSequence, 0, (val, uint32_t, APlace), (val, QString, AValeur))                                    \
+  M(void, ModifierAffichageSequence, 0, (val, uint32_t, APlace), (val, TypeSortie, ATypeSortie), (val, bool, AValeur)) \
   M(void, RemplirSequencesParDefaut, 0)
 KVO_SERVICE(IServiceParametresLibelle, IInvokable, "{6C6C1451-0190-4D22-87E0-EC9F467B4E52}")
 

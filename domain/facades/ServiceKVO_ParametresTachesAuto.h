@@ -8,21 +8,21 @@
 
 namespace kvo {
 
-#define IServiceParametresTachesAuto_METHODES(M)                                                                \
-  M(void, ModifierExportationQuirane, 0, (val, bool, ASurParametresClientServeur), (val, bool, AActiver),     \
+#define IServiceParametresTachesAuto_METHODES(M)                                                                     \
+  M(void, ModifierExportationQuirane, 0, (val, bool, ASurParametresClientServeur), (val, bool, AActiver),            \
     (val, TypeModificationsExportAutoWQ, ATypeModif), (val, bool, AExportOnSave), (val, bool, AExportPourTousEtabs), \
-    (val, uint32_t, AHeureExport), (val, bool, AHeureFixe), (val, double, APeriodeExport))                    \
-  M(void, ModifierSauvegarde, 0, (val, bool, ASurParametresClientServeur), (val, bool, ASauvegardeActive),     \
-    (val, int32_t, AFrequenceSauvegarde), (val, QString, ARepertoireSauvegarde),                               \
-    (val, int32_t, ACompteurDerniereSauvegarde), (val, TDateTime, ADateDerniereSauvegarde))                    \
-  M(void, ModifierSauvegardeCompteur, 0, (val, bool, ASurParametresClientServeur),                              \
-    (val, int32_t, ACompteurDerniereSauvegarde))                                                               \
-  M(void, ModifierArchivage, 0, (val, bool, ASurParametresClientServeur), (val, bool, AActivation),            \
-    (val, TypeOptionsArchivage, AOptionsArchivage), (val, uint32_t, AHeureArchivage), (val, QString, ARepertoire), \
-    (val, uint32_t, ANombreMax))                                                                               \
-  M(void, ModifierExportationSocleEnt, 0, (val, bool, ASurParametresClientServeur), (val, bool, AActiver),    \
+    (val, uint32_t, AHeureExport), (val, bool, AHeureFixe), (val, double, APeriodeExport))                           \
+  M(void, ModifierSauvegarde, 0, (val, bool, ASurParametresClientServeur), (val, bool, ASauvegardeActive),           \
+    (val, int32_t, AFrequenceSauvegarde), (val, QString, ARepertoireSauvegarde),                                     \
+    (val, int32_t, ACompteurDerniereSauvegarde), (val, TDateTime, ADateDerniereSauvegarde))                          \
+  M(void, ModifierSauvegardeCompteur, 0, (val, bool, ASurParametresClientServeur),                                   \
+    (val, int32_t, ACompteurDerniereSauvegarde))                                                                     \
+  M(void, ModifierArchivage, 0, (val, bool, ASurParametresClientServeur), (val, bool, AActivation),                  \
+    (val, TypeOptionsArchivage, AOptionsArchivage), (val, uint32_t, AHeureArchivage), (val, QString, ARepertoire),   \
+    (val, uint32_t, ANombreMax))                                                                                     \
+  M(void, ModifierExportationSocleEnt, 0, (val, bool, ASurParametresClientServeur), (val, bool, AActiver),           \
     (val, TypeModificationsExportAutoWQ, ATypeModif), (val, bool, AExportOnSave), (val, bool, AExportPourTousEtabs), \
-    (val, uint32_t, AHeureExport), (val, bool, AHeureFixe), (val, double, APeriodeExport),                    \
+    (val, uint32_t, AHeureExport), (val, bool, AHeureFixe), (val, double, APeriodeExport),                           \
     (val, TypeSocleEntPartenaire, ASocleEntPartenaire))
 KVO_SERVICE(IServiceParametresTachesAuto, IInvokable, "{CF57C7A5-8740-4E9E-AA43-DA9570208265}")
 

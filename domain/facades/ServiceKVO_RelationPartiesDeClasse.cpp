@@ -89,10 +89,9 @@ bool ModifierObligatoireRelationsPartiesDeClasseEntreParties(uint32_t ANumeroPar
 }
 
 bool RendreFacultativesToutesRelationsPartiesDeClasse() {
-  return SurLiensDeLaBase([](TXiRelationPartiesDeClasse* ATable) { return ATable->NumerosArticles(); },
-                          [](const TCardinalDynArray& ALiens) {
-                            return ModifierObligatoireTableauRelationPartiesDeClasse(ALiens, false);
-                          });
+  return SurLiensDeLaBase(
+      [](TXiRelationPartiesDeClasse* ATable) { return ATable->NumerosArticles(); },
+      [](const TCardinalDynArray& ALiens) { return ModifierObligatoireTableauRelationPartiesDeClasse(ALiens, false); });
 }
 
 }  // namespace kvo

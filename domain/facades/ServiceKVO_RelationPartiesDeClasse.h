@@ -6,29 +6,29 @@
 
 namespace kvo {
 
-#define IServiceRelationPartiesDeClasse_METHODES(M)                                                              \
-  M(void, CreerSurModele, 0, (val, TypeRelationPartiesDeClasse, ARelationPartiesDeClasse),                       \
-    (out, uint32_t, ANumeroCree))                                                                                \
-  M(void, Creer, 0, (val, uint32_t, ANumeroPartie1), (val, uint32_t, ANumeroPartie2), (val, bool, AObligatoire), \
-    (out, uint32_t, ANumeroCree))                                                                                \
-  M(void, Supprimer, 0, (val, uint32_t, ANumeroRelationPartiesDeClasse))                                         \
-  M(IPtr<IResultat>, SupprimerTableau, 0, (val, TCardinalDynArray, ATableauRelationsPartiesDeClasse),            \
-    (val, TypeOptionOperationTableau, AOption))                                                                  \
-  M(void, ModifierObligatoire, 0, (val, uint32_t, ANumeroRelationPartiesDeClasse), (val, bool, AObligatoire))   \
-  M(IPtr<IResultat>, ModifierObligatoireTableau, 0, (val, TCardinalDynArray, ATableauRelationsPartiesDeClasse), \
-    (val, bool, AObligatoire), (val, TypeOptionOperationTableau, AOption))                                       \
-  M(void, ModifierCreationManuelle, 0, (val, uint32_t, ANumeroRelationPartiesDeClasse),                          \
-    (val, bool, ACreationManuelle))                                                                              \
-  M(IPtr<IResultat>, ModifierCreationManuelleTableau, 0,                                                         \
-    (val, TCardinalDynArray, ATableauRelationsPartiesDeClasse), (val, bool, ACreationManuelle),                  \
-    (val, TypeOptionOperationTableau, AOption))                                                                  \
-  M(void, LierLesParties, 0, (val, uint32_t, ANumeroPartie1), (val, uint32_t, ANumeroPartie2),                  \
-    (val, bool, AObligatoire), (val, bool, ACreationManuelle))                                                   \
-  M(void, LierLaPartieAuxParties, 0, (val, uint32_t, ANumeroPartie), (val, TCardinalDynArray, ATableauPartiesDeClasse), \
-    (val, bool, AObligatoire), (val, bool, ACreationManuelle))
+#define IServiceRelationPartiesDeClasse_METHODES(M)                                                                  \
+  M(void, CreerSurModele, 0, (val, TypeRelationPartiesDeClasse, ARelationPartiesDeClasse),                           \
+    (out, uint32_t, ANumeroCree))                                                                                    \
+  M(void, Creer, 0, (val, uint32_t, ANumeroPartie1), (val, uint32_t, ANumeroPartie2), (val, bool, AObligatoire),     \
+    (out, uint32_t, ANumeroCree))                                                                                    \
+  M(void, Supprimer, 0, (val, uint32_t, ANumeroRelationPartiesDeClasse))                                             \
+  M(IPtr<IResultat>, SupprimerTableau, 0, (val, TCardinalDynArray, ATableauRelationsPartiesDeClasse),                \
+    (val, TypeOptionOperationTableau, AOption))                                                                      \
+  M(void, ModifierObligatoire, 0, (val, uint32_t, ANumeroRelationPartiesDeClasse), (val, bool, AObligatoire))        \
+  M(IPtr<IResultat>, ModifierObligatoireTableau, 0, (val, TCardinalDynArray, ATableauRelationsPartiesDeClasse),      \
+    (val, bool, AObligatoire), (val, TypeOptionOperationTableau, AOption))                                           \
+  M(void, ModifierCreationManuelle, 0, (val, uint32_t, ANumeroRelationPartiesDeClasse),                              \
+    (val, bool, ACreationManuelle))                                                                                  \
+  M(IPtr<IResultat>, ModifierCreationManuelleTableau, 0, (val, TCardinalDynArray, ATableauRelationsPartiesDeClasse), \
+    (val, bool, ACreationManuelle), (val, TypeOptionOperationTableau, AOption))                                      \
+  M(void, LierLesParties, 0, (val, uint32_t, ANumeroPartie1), (val, uint32_t, ANumeroPartie2),                       \
+    (val, bool, AObligatoire), (val, bool, ACreationManuelle))                                                       \
+  M(void, LierLaPartieAuxParties, 0, (val, uint32_t, ANumeroPartie),                                                 \
+    (val, TCardinalDynArray, ATableauPartiesDeClasse), (val, bool, AObligatoire), (val, bool, ACreationManuelle))
 KVO_SERVICE(IServiceRelationPartiesDeClasse, IInvokable, "{B6E25374-26CB-4CB5-A893-938F9D558D52}")
 
-inline IPtr<IServiceRelationPartiesDeClasse> GetServiceRelationPartiesDeClasse(TListeProxiesServicesInvocables* AListe) {
+inline IPtr<IServiceRelationPartiesDeClasse> GetServiceRelationPartiesDeClasse(
+    TListeProxiesServicesInvocables* AListe) {
   return GetServiceFacade<IServiceRelationPartiesDeClasse>(AListe);
 }
 

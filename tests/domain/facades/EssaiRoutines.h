@@ -46,13 +46,13 @@ class TEssaiFacade;
 struct TCasRoutine {
   const char* Nom;
   TypeRoutine Genre;
-  QString Appel;                         // the call recorded, "Methode(arguments)"
-  std::function<int64_t()> Routine;      // the routine, its value as a number
+  QString Appel;                     // the call recorded, "Methode(arguments)"
+  std::function<int64_t()> Routine;  // the routine, its value as a number
   // Table-wide: the routine given an empty array (its selection empty).
   std::function<int64_t(TEssaiFacade&)> RoutineVide = {};
   // Run before the routine, the fake registered (makes an article current ...).
   std::function<void(TEssaiFacade&, TFauxService&)> Preparer = {};
-  std::optional<int64_t> Succes = {};    // when not the kind's usual success
+  std::optional<int64_t> Succes = {};  // when not the kind's usual success
 };
 
 inline void PrintTo(const TCasRoutine& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
@@ -99,7 +99,7 @@ class TEssaiFacade : public TBaseRequetes {
     faux->FNumeroCree = cNumeroCree;
     faux->FValeur = cValeur;
     if (ACas.Preparer) ACas.Preparer(*this, *faux);
-    const int64_t succes = ACas.Succes                              ? *ACas.Succes
+    const int64_t succes = ACas.Succes                           ? *ACas.Succes
                            : ACas.Genre == TypeRoutine::Creation ? int64_t(faux->FNumeroCree)
                            : ACas.Genre == TypeRoutine::Valeur   ? faux->FValeur
                                                                  : 1;
@@ -162,8 +162,8 @@ class TEssaiFacade : public TBaseRequetes {
 }  // namespace kvotest
 
 // One test per row of Table, against fakes of class Faux.
-#define KVO_ESSAI_ROUTINES(Suite, Faux, Table)                                                          \
-  class TEssaiRoutines##Suite : public ::kvotest::TEssaiFacade,                                         \
-                                public ::testing::WithParamInterface<::kvotest::TCasRoutine> {};        \
-  TEST_P(TEssaiRoutines##Suite, Routine) { VerifierRoutine<Faux>(GetParam()); }                         \
+#define KVO_ESSAI_ROUTINES(Suite, Faux, Table)                                                   \
+  class TEssaiRoutines##Suite : public ::kvotest::TEssaiFacade,                                  \
+                                public ::testing::WithParamInterface<::kvotest::TCasRoutine> {}; \
+  TEST_P(TEssaiRoutines##Suite, Routine) { VerifierRoutine<Faux>(GetParam()); }                  \
   INSTANTIATE_TEST_SUITE_P(Suite, TEssaiRoutines##Suite, ::testing::ValuesIn(Table), ::kvotest::NomDuCas);

@@ -15,16 +15,25 @@ T Lire(const void* AValeur) {
 QString DecrireOrdinal(const void* AValeur, const kvo::TTypeInfo* AInfo) {
   int64_t v = 0;
   switch (AInfo->Size) {
-    case 1: v = AInfo->MinValue < 0 ? Lire<int8_t>(AValeur) : Lire<uint8_t>(AValeur); break;
-    case 2: v = AInfo->MinValue < 0 ? Lire<int16_t>(AValeur) : Lire<uint16_t>(AValeur); break;
-    case 4: v = AInfo->MinValue < 0 ? Lire<int32_t>(AValeur) : Lire<uint32_t>(AValeur); break;
-    default: v = Lire<int64_t>(AValeur); break;
+    case 1:
+      v = AInfo->MinValue < 0 ? Lire<int8_t>(AValeur) : Lire<uint8_t>(AValeur);
+      break;
+    case 2:
+      v = AInfo->MinValue < 0 ? Lire<int16_t>(AValeur) : Lire<uint16_t>(AValeur);
+      break;
+    case 4:
+      v = AInfo->MinValue < 0 ? Lire<int32_t>(AValeur) : Lire<uint32_t>(AValeur);
+      break;
+    default:
+      v = Lire<int64_t>(AValeur);
+      break;
   }
   if (AInfo->Kind == kvo::TTypeKind::tkEnumeration) {
     if (qstrcmp(AInfo->Name, "Boolean") == 0) return v ? QStringLiteral("True") : QStringLiteral("False");
     const int64_t rang = v - AInfo->MinValue;
     if (rang >= 0 && rang < int64_t(AInfo->EnumNames.size()))
-      return QString::fromLatin1(AInfo->EnumNames[std::size_t(rang)].data(), qsizetype(AInfo->EnumNames[std::size_t(rang)].size()));
+      return QString::fromLatin1(AInfo->EnumNames[std::size_t(rang)].data(),
+                                 qsizetype(AInfo->EnumNames[std::size_t(rang)].size()));
   }
   return QString::number(v);
 }
@@ -38,12 +47,14 @@ QString DecrireMemoire(const void* AValeur, const kvo::TTypeInfo* AInfo) {
     case tkChar:
     case tkWChar:
     case tkEnumeration:
-    case tkInt64: return DecrireOrdinal(AValeur, AInfo);
+    case tkInt64:
+      return DecrireOrdinal(AValeur, AInfo);
     case tkFloat:
       if (AInfo->Size == 4) return QString::number(double(Lire<float>(AValeur)), 'g', 9);
       if (AInfo->Size == 8) return QString::number(Lire<double>(AValeur), 'g', 17);
       break;
-    case tkUString: return Decrire(*static_cast<const QString*>(AValeur));
+    case tkUString:
+      return Decrire(*static_cast<const QString*>(AValeur));
     case tkRecord: {
       QStringList champs;
       for (const kvo::TFieldInfo& f : AInfo->Fields) champs << DecrireMemoire(octets + f.Offset, f.Type);
@@ -57,10 +68,12 @@ QString DecrireMemoire(const void* AValeur, const kvo::TTypeInfo* AInfo) {
         return QLatin1Char('[') + elements.join(QStringLiteral(", ")) + QLatin1Char(']');
       }
       break;
-    default: break;
+    default:
+      break;
   }
   // Anything else by its bytes.
-  return QStringLiteral("<%1>").arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(octets), AInfo->Size).toHex()));
+  return QStringLiteral("<%1>").arg(
+      QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(octets), AInfo->Size).toHex()));
 }
 
 }  // namespace kvotest

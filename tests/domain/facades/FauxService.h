@@ -123,10 +123,14 @@ class TFauxService : public kvo::TObjetInterfacable {
     FAppels << QStringLiteral("%1(%2)").arg(QLatin1String(AMethode), DecrireArguments(AArgs...));
     FDernierAvecResultat = kvo::facade::TEstResultat<R>::value;
     switch (FReponse) {
-      case TypeReponseFaux::Exception: throw kvo::Exception(QStringLiteral("service en échec"));
-      case TypeReponseFaux::BadAlloc: throw std::bad_alloc();
-      case TypeReponseFaux::Etrangere: throw TExceptionEtrangere{};
-      default: break;
+      case TypeReponseFaux::Exception:
+        throw kvo::Exception(QStringLiteral("service en échec"));
+      case TypeReponseFaux::BadAlloc:
+        throw std::bad_alloc();
+      case TypeReponseFaux::Etrangere:
+        throw TExceptionEtrangere{};
+      default:
+        break;
     }
     [[maybe_unused]] std::size_t i = 0;
     (void)AFlags;
@@ -173,25 +177,24 @@ F* EnregistrerFaux(kvo::TListeProxiesServicesInvocables* AListe) {
 
 }  // namespace kvotest
 
-#define KVO_FM_METHODE(R, M_, O_, ...)                                                               \
-  R M_(KVO_LISTE_(KVO_SP_DECL, __VA_ARGS__)) override {                                              \
-    return this->template Enregistrer<R>(#M_, {KVO_POUR_CHAQUE_(KVO_SP_DRAPEAU, __VA_ARGS__)} __VA_OPT__(, ) \
-                                             KVO_LISTE_(KVO_SP_NOM, __VA_ARGS__));                   \
+#define KVO_FM_METHODE(R, M_, O_, ...)                                                                            \
+  R M_(KVO_LISTE_(KVO_SP_DECL, __VA_ARGS__)) override {                                                           \
+    return this->template Enregistrer<R>(                                                                         \
+        #M_, {KVO_POUR_CHAQUE_(KVO_SP_DRAPEAU, __VA_ARGS__)} __VA_OPT__(, ) KVO_LISTE_(KVO_SP_NOM, __VA_ARGS__)); \
   }
 
 // The recording fake Nom of the service interface Interface (namespace kvo).
-#define KVO_FAUX_SERVICE(Nom, Interface)                 \
-  namespace kvotest {                                    \
-  using namespace ::kvo;                                 \
+#define KVO_FAUX_SERVICE(Nom, Interface)                    \
+  namespace kvotest {                                       \
+  using namespace ::kvo;                                    \
   class Nom final : public TFauxService, public Interface { \
-    KVO_CLASS(Nom, TFauxService)                         \
-    KVO_IMPLEMENTS(Interface)                            \
-                                                         \
-   public:                                               \
-    using TInterface = Interface;                        \
-    Interface##_METHODES(KVO_FM_METHODE)                 \
-                                                         \
-   protected:                                            \
-    ~Nom() override = default;                           \
-  };                                                     \
+    KVO_CLASS(Nom, TFauxService)                            \
+    KVO_IMPLEMENTS(Interface)                               \
+                                                            \
+   public:                                                  \
+    using TInterface = Interface;                           \
+    Interface##_METHODES(KVO_FM_METHODE)                    \
+                                                            \
+        protected : ~Nom() override = default;              \
+  };                                                        \
   }

@@ -1,10 +1,9 @@
 // The recording fakes themselves: what they write down and how they answer.
-#include "tests/domain/facades/FauxService.h"
-
 #include <gtest/gtest.h>
 
 #include "domain/facades/ServiceKVO_Disponibilite.h"
 #include "domain/facades/ServiceKVO_ParametresLibelle.h"
+#include "tests/domain/facades/FauxService.h"
 
 KVO_FAUX_SERVICE(TFauxDisponibiliteEssai, IServiceDisponibilite)
 KVO_FAUX_SERVICE(TFauxParametresLibelleEssai, IServiceParametresLibelle)
@@ -30,7 +29,8 @@ TEST(FauxService, RecordsEachArgumentByItsType) {
   d->AffecterValeursStandards(TypeGenreArticleDispo::GA_Cours, {dispo, dispo});
   d->ModifierDomaine(8, TypeDomaineHebdomadaire{1, 3});
   ASSERT_EQ(faux->FAppels.size(), 4);
-  EXPECT_TRUE(faux->FAppels[0].startsWith("CreerSurModele({0, GA_Salle, 4, 2, 6, GD_Voeu, ")) << faux->FAppels[0].toStdString();
+  EXPECT_TRUE(faux->FAppels[0].startsWith("CreerSurModele({0, GA_Salle, 4, 2, 6, GD_Voeu, "))
+      << faux->FAppels[0].toStdString();
   EXPECT_TRUE(faux->FAppels[0].endsWith(", 0)")) << faux->FAppels[0].toStdString();
   EXPECT_EQ(faux->FAppels[1], "SupprimerTableau([3, 5], OOT_ContinuerSiErreur)");
   EXPECT_EQ(faux->FAppels[2], QStringLiteral("AffecterValeursStandards(GA_Cours, [%1, %1])").arg(Decrire(dispo)));
@@ -41,9 +41,9 @@ TEST(FauxService, RecordsEachArgumentByItsType) {
   l->ModifierStrLibelleHoraire(TypePositionPlage::H_Fin, 3, QStringLiteral("8h30"));
   l->RemplirLibelleHeures(1, TypePositionPlage::H_Debut, true, false, TDateTime(0.5));
   l->RemplirSequencesParDefaut();
-  EXPECT_EQ(libelle->FAppels, (QStringList{R"(ModifierStrLibelleHoraire(H_Fin, 3, "8h30"))",
-                                           "RemplirLibelleHeures(1, H_Debut, True, False, 0.5)",
-                                           "RemplirSequencesParDefaut()"}));
+  EXPECT_EQ(libelle->FAppels,
+            (QStringList{R"(ModifierStrLibelleHoraire(H_Fin, 3, "8h30"))",
+                         "RemplirLibelleHeures(1, H_Debut, True, False, 0.5)", "RemplirSequencesParDefaut()"}));
 }
 
 TEST(FauxService, AnswersAsAsked) {
@@ -65,7 +65,8 @@ TEST(FauxService, AnswersAsAsked) {
   faux->FReponse = TypeReponseFaux::Etrangere;
   EXPECT_THROW(d->Supprimer(1), TExceptionEtrangere);
   uint32_t n = 0;
-  EXPECT_THROW(d->Creer(TypeGenreArticleDispo::GA_Classe, 1, TypeGenreDisponibilite::GD_Voeu, 0, 1, {}, n), TExceptionEtrangere);
+  EXPECT_THROW(d->Creer(TypeGenreArticleDispo::GA_Classe, 1, TypeGenreDisponibilite::GD_Voeu, 0, 1, {}, n),
+               TExceptionEtrangere);
   EXPECT_EQ(n, 0u) << "a raising fake leaves its out numbers";
   EXPECT_EQ(faux->FAppels.size(), 7);
 }

@@ -1,5 +1,4 @@
 #include "domain/facades/ServiceKVO_Disponibilite.h"
-
 #include "tests/domain/facades/EssaiRoutines.h"
 
 KVO_FAUX_SERVICE(TFauxDisponibilite, IServiceDisponibilite)

@@ -1,7 +1,6 @@
-#include "domain/facades/ServiceKVO_ParametresLibelle.h"
-
 #include "core/objects/Traduction.h"
 #include "data/params/ParametresProprietes.h"
+#include "domain/facades/ServiceKVO_ParametresLibelle.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
 #include "tests/domain/facades/EssaiRoutines.h"
 
@@ -151,11 +150,23 @@ TEST_F(TParametresLibelleFacade, ShowingCouncilsInThePlanning) {
     QStringList Appels;
   };
   const TCas cas[] = {
-      {"one council, planning shown", true, true, false, {5},
+      {"one council, planning shown",
+       true,
+       true,
+       false,
+       {5},
        {"DonnerSelectionPlanning([5])", "EditerConseil(5)", "EffacerConseilPlanning", "ActualiserPlanning"}},
-      {"two councils, planning shown", true, true, false, {5, 6},
+      {"two councils, planning shown",
+       true,
+       true,
+       false,
+       {5, 6},
        {"DonnerSelectionPlanning([5, 6])", "EffacerConseilPlanning", "ActualiserPlanning"}},
-      {"planning open, other display", true, false, false, {5},
+      {"planning open, other display",
+       true,
+       false,
+       false,
+       {5},
        {"DonnerSelectionPlanning([5])", "EditerConseil(5)", "ActualiserListe(GL_Conseil)"}},
       {"no planning, councils list shown", false, true, true, {5}, {"ActualiserListe(GL_Conseil)"}},
       {"no planning, no councils list", false, false, false, {5}, {"ActualiserAffichageCourant"}},
@@ -196,9 +207,8 @@ TEST_F(TParametresLibelleFacade, ChangingTheDisplayedWeeks) {
   s.DateDebut = D0 + 14;  // week 3
   s.DateFin = D0 + 22;    // week 4
   const uint32_t session = Creer(B->FSessionConseil, s);
-  const QString attente =
-      QStringLiteral("ReconstruireAffichages(%1)")
-          .arg(TraduireCle(QStringLiteral("WinAffDomainePatientezSurChangementDomaineAffichage")));
+  const QString attente = QStringLiteral("ReconstruireAffichages(%1)")
+                              .arg(TraduireCle(QStringLiteral("WinAffDomainePatientezSurChangementDomaineAffichage")));
   struct TCas {
     const char* Nom;
     bool Suivre, Abonnes;
@@ -206,7 +216,10 @@ TEST_F(TParametresLibelleFacade, ChangingTheDisplayedWeeks) {
     QStringList Appels;
   };
   const TCas cas[] = {
-      {"following the session", true, true, session,
+      {"following the session",
+       true,
+       true,
+       session,
        {"SetDomaineAffiche([3..4])", "ActualiserChoixPeriodes", attente, "SignalerChangementDomaine"}},
       {"session gone", true, true, session + 9, {"ActualiserChoixPeriodes", attente, "SignalerChangementDomaine"}},
       {"no subscriber", true, false, session, {"ActualiserChoixPeriodes", attente}},
@@ -255,10 +268,10 @@ TEST_F(TParametresLibelleFacade, VisibleInDailyManagement) {
     bool Visible;
   };
   const TCas cas[] = {
-      {true, TypeDomaine{1, 3}, false},    // the same weeks
-      {true, TypeDomaine{1, 2, 3}, false}, // differs only by a locked week
+      {true, TypeDomaine{1, 3}, false},     // the same weeks
+      {true, TypeDomaine{1, 2, 3}, false},  // differs only by a locked week
       {true, TypeDomaine{1, 4}, true},
-      {false, TypeDomaine{1, 4}, false},   // another group shown
+      {false, TypeDomaine{1, 4}, false},  // another group shown
   };
   for (const TCas& c : cas) {
     FAffichage->FGroupeQuoti = c.Quoti;

@@ -1,5 +1,4 @@
 #include "domain/facades/ServiceKVO_RelationPartiesDeClasse.h"
-
 #include "tests/domain/facades/EssaiRoutines.h"
 
 KVO_FAUX_SERVICE(TFauxRelationPartiesDeClasse, IServiceRelationPartiesDeClasse)
@@ -45,14 +44,17 @@ TypeRelationPartiesDeClasse Modele() {
 const TCasRoutine cRoutines[] = {
     {"CreerRelationPartiesDeClasse", TypeRoutine::Creation, "Creer(3, 4, True, 0)",
      [] { return CreerRelationPartiesDeClasse(3, 4, true); }},
-    {"CreerSurModeleRelationPartiesDeClasse", TypeRoutine::CreationCourante, "CreerSurModele({0, 3, 4, True, False}, 0)",
-     [] { return CreerSurModeleRelationPartiesDeClasse(Modele()); }, nullptr, CreationReelle},
+    {"CreerSurModeleRelationPartiesDeClasse", TypeRoutine::CreationCourante,
+     "CreerSurModele({0, 3, 4, True, False}, 0)", [] { return CreerSurModeleRelationPartiesDeClasse(Modele()); },
+     nullptr, CreationReelle},
     {"SupprimerRelationPartiesDeClasse", TypeRoutine::Action, "Supprimer(7)",
      [] { return SupprimerRelationPartiesDeClasse(7); }},
     {"SupprimerRelationPartiesDeClasseCourant", TypeRoutine::Action, "Supprimer(2)",
      [] { return SupprimerRelationPartiesDeClasseCourant(); }, nullptr, LienCourant},
     {"SupprimerTableauRelationPartiesDeClasse", TypeRoutine::Tableau, "SupprimerTableau([7, 9], OOT_ContinuerSiErreur)",
-     [] { return SupprimerTableauRelationPartiesDeClasse({7, 9}); },
+     [] {
+       return SupprimerTableauRelationPartiesDeClasse({7, 9});
+     },
      [](TEssaiFacade&) { return SupprimerTableauRelationPartiesDeClasse({}); }},
     {"ModifierObligatoireRelationPartiesDeClasse", TypeRoutine::Action, "ModifierObligatoire(7, False)",
      [] { return ModifierObligatoireRelationPartiesDeClasse(7, false); }},
@@ -64,8 +66,9 @@ const TCasRoutine cRoutines[] = {
      [](TEssaiFacade&) { return ModifierObligatoireTableauRelationPartiesDeClasse({}, true); }},
     {"ModifierCreationManuelleRelationPartiesDeClasse", TypeRoutine::Action, "ModifierCreationManuelle(7, True)",
      [] { return ModifierCreationManuelleRelationPartiesDeClasse(7, true); }},
-    {"ModifierCreationManuelleRelationPartiesDeClasseCourant", TypeRoutine::Action, "ModifierCreationManuelle(2, False)",
-     [] { return ModifierCreationManuelleRelationPartiesDeClasseCourant(false); }, nullptr, LienCourant},
+    {"ModifierCreationManuelleRelationPartiesDeClasseCourant", TypeRoutine::Action,
+     "ModifierCreationManuelle(2, False)", [] { return ModifierCreationManuelleRelationPartiesDeClasseCourant(false); },
+     nullptr, LienCourant},
     {"LierLesPartiesRelationPartiesDeClasse", TypeRoutine::Action, "LierLesParties(3, 4, True, False)",
      [] { return LierLesPartiesRelationPartiesDeClasse(3, 4, true, false); }},
     // The links between two parts, in either order, and no other.
