@@ -282,6 +282,11 @@ int32_t TListeIndexXi::Partition(P&& AGauche) const {
   const TEntreeIndexXi* e = bloc->Entrees();
   const int32_t n = FTailles[std::size_t(b)];
   const TEntreeIndexXi* echantillons = bloc->Echantillons();
+  // The samples' lines are fetched together: their misses overlap instead of
+  // following one another along the search.
+  for (int32_t i = 0; i < kEchantillonsParBloc; i += 64 / int32_t(sizeof(TEntreeIndexXi)))
+    __builtin_prefetch(echantillons + i);
+  __builtin_prefetch(echantillons + kEchantillonsParBloc - 1);
   int32_t sl = 0, sh = (n - 1) / kPas;  // the answer lies after sample sl, up to sample sl + 1
   while (sl < sh) {
     const int32_t mid = (sl + sh + 1) / 2;

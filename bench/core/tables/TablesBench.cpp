@@ -142,16 +142,16 @@ void InsererSqlite(TSqlite& ABase, const std::string& ATable, const std::vector<
   ABase.Executer("COMMIT");
 }
 
-// Time per element of the engine's rows, by workload, to print the ratio.
-std::map<std::string, std::vector<double>>& TempsXi() {
-  static std::map<std::string, std::vector<double>> t;
+// Time per element of the engine's rows, by workload, to print the ratio:
+// that of the run with the most iterations, the one the report shows (the
+// short runs that size it are mostly cold caches).
+struct TTempsXi {
+  int64_t FIterations = 0;
+  double FNs = 0;
+};
+std::map<std::string, TTempsXi>& TempsXi() {
+  static std::map<std::string, TTempsXi> t;
   return t;
-}
-
-double Mediane(std::vector<double> AValeurs) {
-  if (AValeurs.empty()) return 0;
-  std::nth_element(AValeurs.begin(), AValeurs.begin() + std::ptrdiff_t(AValeurs.size() / 2), AValeurs.end());
-  return AValeurs[AValeurs.size() / 2];
 }
 
 // Measures the processor time of the benchmark loop's thread per element:
@@ -174,14 +174,15 @@ class TChrono {
 
 void NoterXi(benchmark::State& AState, const std::string& ACle, const TChrono& AChrono, int64_t AElements) {
   const double ns = AChrono.NsParElement(AState, AElements);
-  TempsXi()[ACle].push_back(ns);
+  TTempsXi& t = TempsXi()[ACle];
+  if (int64_t(AState.iterations()) >= t.FIterations) t = {int64_t(AState.iterations()), ns};
   AState.counters["ns_elem"] = ns;
 }
 
 void NoterSqlite(benchmark::State& AState, const std::string& ACle, const TChrono& AChrono, int64_t AElements) {
   const double ns = AChrono.NsParElement(AState, AElements);
   AState.counters["ns_elem"] = ns;
-  const double xi = Mediane(TempsXi()[ACle]);
+  const double xi = TempsXi()[ACle].FNs;
   if (xi > 0) AState.counters["xi_plus_rapide"] = ns / xi;
 }
 
