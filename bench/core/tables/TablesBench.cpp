@@ -189,6 +189,7 @@ void NoterSqlite(benchmark::State& AState, const std::string& ACle, const TChron
 Owned<TXiBench> TableRemplie(int ANombre) {
   Owned<TXiBench> t(Create<TXiBench>());
   for (const auto& a : Articles(ANombre, true)) benchmark::DoNotOptimize(t->CreerArticle(a));
+  (void)t->IndexParIdent()->Nombre();
   (void)t->FParNom->Nombre();
   (void)t->FParClasse->Nombre();
   return t;
@@ -197,15 +198,15 @@ Owned<TXiBench> TableRemplie(int ANombre) {
 }  // namespace
 
 // 100k creations with a unique ident index and two non-unique field indexes,
-// then the first read that places the pending articles. Arg: idents in
-// creation order (0) or shuffled (1).
+// then the first read of each index, which places its pending articles.
+// Arg: idents in creation order (0) or shuffled (1).
 static void BM_Xi_Creer100k(benchmark::State& state) {
   const auto articles = Articles(100000, state.range(0) != 0);
   TChrono chrono;
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
     for (const auto& a : articles) benchmark::DoNotOptimize(t->CreerArticle(a));
-    benchmark::DoNotOptimize(t->FParNom->Nombre() + t->FParClasse->Nombre());
+    benchmark::DoNotOptimize(t->IndexParIdent()->Nombre() + t->FParNom->Nombre() + t->FParClasse->Nombre());
   }
   NoterXi(state, "creer100k/" + std::to_string(state.range(0)), chrono, 100000);
   state.SetItemsProcessed(state.iterations() * 100000);
@@ -233,7 +234,7 @@ static void BM_Xi_CreerMelanges(benchmark::State& state) {
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
     for (const auto& a : articles) (void)t->CreerArticle(a);
-    benchmark::DoNotOptimize(t->FParNom->Nombre() + t->FParClasse->Nombre());
+    benchmark::DoNotOptimize(t->IndexParIdent()->Nombre() + t->FParNom->Nombre() + t->FParClasse->Nombre());
   }
   NoterXi(state, "creerMelanges/" + std::to_string(nombre), chrono, nombre);
   state.SetItemsProcessed(state.iterations() * nombre);
