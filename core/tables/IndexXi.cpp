@@ -258,11 +258,22 @@ TIndexComparaison_::~TIndexComparaison_() = default;
 void TIndexComparaison_::AfterConstruction() {
   inherited::AfterConstruction();
   // Articles already there (an index added to a filled table) are taken in.
+  if (FNumerosParCle) {
+    for (uint32_t n : *FXi) {
+      if (FNumerosParCle->Ajouter(CleDirecte(FXi->ContenuNumero(n)), n)) continue;
+      // A key there twice already: the writes are placed at once and the
+      // lookups search, as in other indexes.
+      FNumerosParCle.reset();
+      FArticlesTries->ActiverAccesDirect();
+      break;
+    }
+  }
   for (uint32_t n : *FXi) {
     const void* rec = FXi->ContenuNumero(n);
     switch (Mode(rec)) {
       case TypeModeIndexation::modeUnique:
-        Placer(RechercheRang(rec, n, 0, TypeModeIndexation::modeUnique), EntreeArticle(n, rec));
+        if (FNumerosParCle) FArticlesModifies->Add(n);
+        else Placer(RechercheRang(rec, n, 0, TypeModeIndexation::modeUnique), EntreeArticle(n, rec));
         break;
       case TypeModeIndexation::modeNonUnique: FArticlesModifies->Add(n); break;
       case TypeModeIndexation::modeNonIndexe: break;
@@ -330,10 +341,11 @@ void TIndexComparaison_::DefinirChamps(const TypeComparateurChamps& AComparateur
     }
   }
   // A unique key of one integer field: its prefix is the whole key, so the
-  // list keeps a map from key to number for the lookups.
+  // index keeps a map from key to number, for the lookups and for the
+  // writes, which then need not be placed at once.
   if (EstUniformementUnique() && FCles.size() == 1 && FGenrePrefixe != TypeGenreChampCle::gcAutre &&
       FGenrePrefixe != TypeGenreChampCle::gcChaineCourte && FGenrePrefixe != TypeGenreChampCle::gcTexte)
-    FArticlesTries->ActiverAccesDirect();
+    FNumerosParCle.reset(Create<TNumerosParCleXi>());
 }
 
 TEntreeIndexXi TIndexComparaison_::EntreeArticle(uint32_t ANumero, const void* AArticle) const {
@@ -467,14 +479,14 @@ uint32_t TIndexComparaison_::RangExact(const void* AArticle, TypeModeIndexation 
 void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AModeAncien) {
   switch (AModeAncien) {
     case TypeModeIndexation::modeNonIndexe: FHintOpAncienArticle = TypeGestionAncienArticle::opAbsentAvant; return;
-    case TypeModeIndexation::modeNonUnique: {
+    case TypeModeIndexation::modeNonUnique:
+    case TypeModeIndexation::modeUnique:
+      // Waiting to be placed (unique articles only with FNumerosParCle).
       if (FArticlesModifies->Contains(ANumero)) {
         FHintOpAncienArticle = TypeGestionAncienArticle::opLazyAvant;
         return;
       }
       break;
-    }
-    case TypeModeIndexation::modeUnique: break;
   }
   FHintOpAncienArticle = TypeGestionAncienArticle::opPresentAvant;
   FAncienRang = RangExact(AAncien, AModeAncien, ANumero);
@@ -500,6 +512,11 @@ void TIndexComparaison_::ApresPlacement() const {
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AArticle) {
   FModeIndexation = Mode(AArticle);
   if (FModeIndexation != TypeModeIndexation::modeUnique) return true;
+  if (FNumerosParCle) {
+    FCleNouvelle = CleDirecte(AArticle);
+    FDoublonTrouve = FNumerosParCle->Chercher(FCleNouvelle) != 0;
+    return !FDoublonTrouve;
+  }
   if (!EstUniforme()) AppliquerModifies();
   FNouveauRang = RechercheRang(AArticle, ANumero, 0, TypeModeIndexation::modeUnique);
   FNouvelleEntree = FEntreeRecherchee;
@@ -509,7 +526,14 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AArticle) {
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   ++FGeneration;
   switch (FModeIndexation) {
-    case TypeModeIndexation::modeUnique: Placer(FNouveauRang, FNouvelleEntree); break;
+    case TypeModeIndexation::modeUnique:
+      if (!FNumerosParCle) {
+        Placer(FNouveauRang, FNouvelleEntree);
+        break;
+      }
+      FNumerosParCle->Ajouter(FCleNouvelle, ANumero);
+      FArticlesModifies->Add(ANumero);
+      break;
     case TypeModeIndexation::modeNonUnique: FArticlesModifies->Add(ANumero); break;
     case TypeModeIndexation::modeNonIndexe: break;
   }
@@ -534,6 +558,15 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
     return true;
   }
   const bool unique = FModeIndexation == TypeModeIndexation::modeUnique;
+  if (FNumerosParCle) {
+    // The key changes: refused when another article has the new one.
+    FCleAncienne = CleDirecte(AAncien);
+    FCleNouvelle = CleDirecte(ANouveau);
+    FDoublonTrouve = FNumerosParCle->Chercher(FCleNouvelle) != 0;
+    if (FDoublonTrouve) return false;
+    LocaliserAncien(ANumero, AAncien, ancien);
+    return true;
+  }
   if (unique && !EstUniforme()) AppliquerModifies();
   LocaliserAncien(ANumero, AAncien, ancien);
   if (unique) {
@@ -553,6 +586,15 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
   if (FNouveauPrefixe) {
     FNouveauPrefixe = false;
     FArticlesTries->SetEntree(int32_t(FAncienRang) - 1, FNouvelleEntree);
+    return;
+  }
+  if (FNumerosParCle && FHintOpAncienArticle != TypeGestionAncienArticle::opNone) {
+    // The article waits to be placed under its new key.
+    FNumerosParCle->Enlever(FCleAncienne);
+    FNumerosParCle->Ajouter(FCleNouvelle, ANumero);
+    if (FHintOpAncienArticle == TypeGestionAncienArticle::opPresentAvant)
+      FArticlesTries->Delete(int32_t(FAncienRang) - 1);
+    FArticlesModifies->Add(ANumero);
     return;
   }
   switch (FHintOpAncienArticle) {
@@ -580,6 +622,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AArticle) {
   LocaliserAncien(ANumero, AArticle, Mode(AArticle));
+  if (FNumerosParCle) FCleAncienne = CleDirecte(AArticle);
   return true;
 }
 
@@ -588,12 +631,14 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
   if (FHintOpAncienArticle == TypeGestionAncienArticle::opLazyAvant) FArticlesModifies->Remove(ANumero);
   else if (FHintOpAncienArticle == TypeGestionAncienArticle::opPresentAvant)
     FArticlesTries->Delete(int32_t(FAncienRang) - 1);
+  if (FNumerosParCle) FNumerosParCle->Enlever(FCleAncienne);
   FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
 }
 
 TObject* TIndexComparaison_::HookInitTrans() {
   FArticlesTries->InitTrans();
   FArticlesModifies->InitTrans();
+  if (FNumerosParCle) FNumerosParCle->InitTrans();
   return nullptr;
 }
 
@@ -601,18 +646,21 @@ void TIndexComparaison_::HookRollback(TObject* ABackup) {
   ++FGeneration;
   FArticlesModifies->Rollback();
   FArticlesTries->Rollback();
+  if (FNumerosParCle) FNumerosParCle->Rollback();
 }
 
 void TIndexComparaison_::HookCommit(TObject* ABackup) {
   ++FGeneration;
   FArticlesTries->Commit();
   FArticlesModifies->Commit();
+  if (FNumerosParCle) FNumerosParCle->Commit();
 }
 
 void TIndexComparaison_::Vider() {
   ++FGeneration;
   FArticlesTries->Clear();
   FArticlesModifies->Clear();
+  if (FNumerosParCle) FNumerosParCle->Clear();
 }
 
 void TIndexComparaison_::PlacerModifies() {
@@ -664,9 +712,14 @@ void TIndexComparaison_::PlacerModifies() {
     const bool prefixesValides = std::all_of(attente.begin(), attente.end(), [](const TAttente& A) {
       return (A.FDrapeaux & kPrefixeValide) != 0;
     });
+    // Strictly ascending valid prefixes (keys created in order) are in order already.
+    const bool enOrdre = prefixesValides && std::adjacent_find(attente.begin(), attente.end(),
+                                                               [](const TAttente& A, const TAttente& B) {
+                                                                 return A.FCle >= B.FCle;
+                                                               }) == attente.end();
     if (!prefixesValides) {
       std::sort(attente.begin(), attente.end(), ordre);
-    } else {
+    } else if (!enOrdre) {
       // Valid prefixes that differ decide: the articles, waiting in number
       // order, are sorted on their prefixes by a stable radix sort (11 bits
       // a pass, none where all agree); then each run of equal prefixes is
@@ -799,6 +852,7 @@ uint32_t TIndexComparaison_::PremierRangEgal(const void* AMasque, int32_t ANivea
 }
 
 uint32_t TIndexComparaison_::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
+  if (FNumerosParCle) return FNumerosParCle->Chercher(CleDirecte(AMasque));
   uint32_t n;
   // The mask's prefix is made here only for the map, the search making its own.
   if (FArticlesTries->AccesDirectVoulu() && FArticlesTries->ChercherParCle(EntreeArticle(0, AMasque).FCle, n))

@@ -8,10 +8,12 @@
 // then unique before non-unique, then ascending number. Unique articles are
 // placed at their write (a duplicate key refuses the write); non-unique ones
 // wait in a pending set and are placed in one batch by the next read, so
-// reads modify the index. The placed list (ListeIndexXi.h) keeps beside each
-// number a prefix of its first key field (integers, short strings, texts;
-// or several leading integer fields packed together), which decides most
-// comparisons without reaching the article.
+// reads modify the index. A unique key of one integer field (the idents)
+// keeps every article's number by key: its writes find a duplicate there and
+// wait to be placed like non-unique ones. The placed list (ListeIndexXi.h)
+// keeps beside each number a prefix of its first key field (integers, short
+// strings, texts; or several leading integer fields packed together), which
+// decides most comparisons without reaching the article.
 //
 //   TIndexComparaisonRTTI<TypeEleve>* parNom = table->CreerIndex(false, {"Nom", "!Age"}, 2);
 //   uint32_t n = parNom->TrouverNumero(masque, 1);    // first article whose Nom equals the mask's
@@ -208,6 +210,9 @@ class TIndexComparaison_ : public TIndexXi {
   // The placed list and the pending set, for checks.
   const TListeIndexXi& ArticlesTries() const { return *FArticlesTries; }
   const TEnsembleAttenteXi& ArticlesModifies() const { return *FArticlesModifies; }
+  // The numbers by key of a unique integer index, whose writes then wait to
+  // be placed like non-unique ones (nil for other indexes).
+  const TNumerosParCleXi* NumerosParCle() const { return FNumerosParCle.get(); }
   // Places the pending articles.
   void AppliquerModifies() {
     if (FArticlesModifies->Count()) PlacerModifies();
@@ -309,6 +314,14 @@ class TIndexComparaison_ : public TIndexXi {
   TEntreeIndexXi FNouvelleEntree{};
   // The entry of the record that the last RechercheRang placed.
   TEntreeIndexXi FEntreeRecherchee{};
+  // A unique key of one integer field: every indexed article's number by
+  // key, so that a write finds a duplicate without the placed list and
+  // waits to be placed with the others in one sort.
+  Owned<TNumerosParCleXi> FNumerosParCle;
+  // The keys of the article being written (with FNumerosParCle): the one it
+  // had, the one it gets.
+  uint32_t FCleAncienne = 0;
+  uint32_t FCleNouvelle = 0;
 
  private:
   void PlacerModifies();
@@ -319,6 +332,8 @@ class TIndexComparaison_ : public TIndexXi {
   void ApresPlacement() const;
   // The first rank whose article equals the mask (0 when none).
   uint32_t PremierRangEgal(const void* AMasque, int32_t ANiveau);
+  // The key of a record in FNumerosParCle: its prefix's low 32 bits.
+  uint32_t CleDirecte(const void* AArticle) const { return uint32_t(EntreeArticle(0, AArticle).FCle); }
 };
 
 template <class F>

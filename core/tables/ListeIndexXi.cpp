@@ -330,7 +330,7 @@ void TListeIndexXi::Rollback() {
     AccesLacher(false);
   } else if (FAccesDirect) {
     for (auto it = n.FChangements.rbegin(); it != n.FChangements.rend() && FAccesDirect; ++it) {
-      if (it->FAjout) AccesOter(it->FCle);
+      if (it->FAjout) FAcces.Oter(it->FCle);
       else AccesPlacer(it->FCle, it->FNumero);
     }
   }
@@ -345,11 +345,7 @@ void TListeIndexXi::Rollback() {
 void TListeIndexXi::AccesConstruire() {
   if (!FNiveaux.empty()) FNiveaux.back().FAccesRefait = true;
   FAccesDirect = true;
-  const uint32_t capacite = std::bit_ceil(std::max<uint32_t>(16, uint32_t(FCount) * 2 + 2));
-  FCases.assign(capacite, 0);
-  FMasqueCases = capacite - 1;
-  FDecalage = 64 - uint32_t(std::countr_zero(capacite));
-  FNombreCases = 0;
+  FAcces.Vider(uint32_t(FCount));
   for (const TBloc* b : FBlocs)
     for (int32_t i = 0; i < b->FNombre && FAccesDirect; ++i)
       AccesPlacer(uint32_t(b->Entrees()[i].FCle), b->Entrees()[i].FNumero);
@@ -358,8 +354,7 @@ void TListeIndexXi::AccesConstruire() {
 void TListeIndexXi::AccesLacher(bool AEchec) {
   FAccesDirect = false;
   FAccesEnEchec |= AEchec;
-  FCases = {};
-  FNombreCases = 0;
+  FAcces = {};
 }
 
 void TListeIndexXi::AccesAjouter(const TEntreeIndexXi& AEntree) {
@@ -370,48 +365,108 @@ void TListeIndexXi::AccesAjouter(const TEntreeIndexXi& AEntree) {
 
 void TListeIndexXi::AccesEnlever(const TEntreeIndexXi& AEntree) {
   if (!FAccesDirect) return;
-  AccesOter(uint32_t(AEntree.FCle));
+  FAcces.Oter(uint32_t(AEntree.FCle));
   if (!FNiveaux.empty()) FNiveaux.back().FChangements.push_back({uint32_t(AEntree.FCle), AEntree.FNumero, false});
 }
 
 void TListeIndexXi::AccesPlacer(uint32_t ACle, uint32_t ANumero) {
-  if ((FNombreCases + 1) * 2 > FCases.size()) {
-    // Kept at most half full: probes stay short.
-    std::vector<uint64_t> anciennes(FCases.size() * 2, 0);
-    anciennes.swap(FCases);
-    FMasqueCases = uint32_t(FCases.size()) - 1;
-    --FDecalage;
-    for (uint64_t c : anciennes)
-      if (c) {
-        uint32_t i = Case(uint32_t(c >> 32));
-        while (FCases[i]) i = (i + 1) & FMasqueCases;
-        FCases[i] = c;
-      }
-  }
-  uint32_t i = Case(ACle);
-  for (; FCases[i]; i = (i + 1) & FMasqueCases)
-    if (uint32_t(FCases[i] >> 32) == ACle) return AccesLacher(true);
-  FCases[i] = uint64_t(ACle) << 32 | ANumero;
-  ++FNombreCases;
+  if (!FAcces.Placer(ACle, ANumero)) AccesLacher(true);
 }
 
-void TListeIndexXi::AccesOter(uint32_t ACle) {
+// --- TCorrespondanceCleXi ---
+
+void TCorrespondanceCleXi::Vider(uint32_t ANombre) {
+  const uint32_t capacite = std::bit_ceil(std::max<uint32_t>(16, ANombre * 2 + 2));
+  FCases.assign(capacite, 0);
+  FMasque = capacite - 1;
+  FDecalage = 64 - uint32_t(std::countr_zero(capacite));
+  FNombre = 0;
+}
+
+void TCorrespondanceCleXi::Agrandir() {
+  std::vector<uint64_t> anciennes(FCases.size() * 2, 0);
+  anciennes.swap(FCases);
+  FMasque = uint32_t(FCases.size()) - 1;
+  --FDecalage;
+  for (uint64_t c : anciennes)
+    if (c) {
+      uint32_t i = Case(uint32_t(c >> 32));
+      while (FCases[i]) i = (i + 1) & FMasque;
+      FCases[i] = c;
+    }
+}
+
+bool TCorrespondanceCleXi::Placer(uint32_t ACle, uint32_t ANumero) {
+  if (FCases.empty()) Vider();
+  // Kept at most half full: probes stay short.
+  else if ((FNombre + 1) * 2 > FCases.size()) Agrandir();
   uint32_t i = Case(ACle);
-  for (;; i = (i + 1) & FMasqueCases) {
-    if (!FCases[i]) return;
+  for (; FCases[i]; i = (i + 1) & FMasque)
+    if (uint32_t(FCases[i] >> 32) == ACle) return false;
+  FCases[i] = uint64_t(ACle) << 32 | ANumero;
+  ++FNombre;
+  return true;
+}
+
+uint32_t TCorrespondanceCleXi::Oter(uint32_t ACle) {
+  if (FCases.empty()) return 0;
+  uint32_t i = Case(ACle);
+  for (;; i = (i + 1) & FMasque) {
+    if (!FCases[i]) return 0;
     if (uint32_t(FCases[i] >> 32) == ACle) break;
   }
+  const uint32_t numero = uint32_t(FCases[i]);
   // The slots after it that probed past it move back, so that no probe
   // stops short at the freed slot.
-  for (uint32_t j = (i + 1) & FMasqueCases; FCases[j]; j = (j + 1) & FMasqueCases) {
+  for (uint32_t j = (i + 1) & FMasque; FCases[j]; j = (j + 1) & FMasque) {
     const uint32_t k = Case(uint32_t(FCases[j] >> 32));
-    if (((j - k) & FMasqueCases) >= ((j - i) & FMasqueCases)) {
+    if (((j - k) & FMasque) >= ((j - i) & FMasque)) {
       FCases[i] = FCases[j];
       i = j;
     }
   }
   FCases[i] = 0;
-  --FNombreCases;
+  --FNombre;
+  return numero;
+}
+
+// --- TNumerosParCleXi ---
+
+bool TNumerosParCleXi::Ajouter(uint32_t ACle, uint32_t ANumero) {
+  if (!FCorrespondance.Placer(ACle, ANumero)) return false;
+  if (!FNiveaux.empty()) FJournal.push_back({ACle, ANumero, true});
+  return true;
+}
+
+void TNumerosParCleXi::Enlever(uint32_t ACle) {
+  const uint32_t n = FCorrespondance.Oter(ACle);
+  if (n && !FNiveaux.empty()) FJournal.push_back({ACle, n, false});
+}
+
+void TNumerosParCleXi::Clear() {
+  if (!FNiveaux.empty()) FCorrespondance.Parcourir([this](uint32_t ACle, uint32_t ANumero) {
+    FJournal.push_back({ACle, ANumero, false});
+  });
+  FCorrespondance = {};
+}
+
+void TNumerosParCleXi::Commit() {
+  if (FNiveaux.empty()) LeverAucuneTransaction();
+  FNiveaux.pop_back();
+  // The outermost level kept: nothing left to undo.
+  if (FNiveaux.empty()) FJournal.clear();
+}
+
+void TNumerosParCleXi::Rollback() {
+  if (FNiveaux.empty()) LeverAucuneTransaction();
+  const std::size_t debut = FNiveaux.back();
+  FNiveaux.pop_back();
+  while (FJournal.size() > debut) {
+    const TChangement c = FJournal.back();
+    FJournal.pop_back();
+    if (c.FAjout) FCorrespondance.Oter(c.FCle);
+    else FCorrespondance.Placer(c.FCle, c.FNumero);
+  }
 }
 
 // --- TEnsembleAttenteXi ---

@@ -43,6 +43,46 @@ struct TEntreeIndexXi {
   bool operator==(const TEntreeIndexXi&) const = default;
 };
 
+// A map from 32-bit key to number (never 0): slots of (key << 32 | number),
+// 0 when free, probed in turn and kept at most half full. The keys of one
+// run of 8 share a line of 8 slots (idents come in order: a run of creations
+// fills one line after another), the runs' lines are spread by a hash.
+class TCorrespondanceCleXi {
+ public:
+  // False when the key is there already (the map unchanged).
+  bool Placer(uint32_t ACle, uint32_t ANumero);
+  // The number the key had, 0 when absent.
+  uint32_t Oter(uint32_t ACle);
+  uint32_t Chercher(uint32_t ACle) const {
+    if (FCases.empty()) return 0;
+    for (uint32_t i = Case(ACle);; i = (i + 1) & FMasque) {
+      const uint64_t c = FCases[i];
+      if (c == 0) return 0;
+      if (uint32_t(c >> 32) == ACle) return uint32_t(c);
+    }
+  }
+  // Empty, with room for about ANombre keys.
+  void Vider(uint32_t ANombre = 0);
+  uint32_t Count() const { return FNombre; }
+  // Calls AAction(key, number) for each pair.
+  template <class F>
+  void Parcourir(F&& AAction) const {
+    for (const uint64_t c : FCases)
+      if (c) AAction(uint32_t(c >> 32), uint32_t(c));
+  }
+
+ private:
+  uint32_t Case(uint32_t ACle) const {
+    return (uint32_t((uint64_t(ACle >> 3) * 0x9E3779B97F4A7C15ull) >> (FDecalage + 3)) << 3 | (ACle & 7)) & FMasque;
+  }
+  void Agrandir();
+
+  std::vector<uint64_t> FCases;
+  uint32_t FMasque = 0;
+  uint32_t FDecalage = 64;
+  uint32_t FNombre = 0;  // slots in use
+};
+
 class TListeIndexXi : public TObject {
   KVO_CLASS(TListeIndexXi, TObject)
 
@@ -122,12 +162,8 @@ class TListeIndexXi : public TObject {
       const_cast<TListeIndexXi*>(this)->AccesConstruire();
       if (!FAccesDirect) return false;
     }
-    const uint32_t cle = uint32_t(ACle);
-    for (uint32_t i = Case(cle);; i = (i + 1) & FMasqueCases) {
-      const uint64_t c = FCases[i];
-      if (c == 0) return ANumero = 0, true;
-      if (uint32_t(c >> 32) == cle) return ANumero = uint32_t(c), true;
-    }
+    ANumero = FAcces.Chercher(uint32_t(ACle));
+    return true;
   }
 
  protected:
@@ -177,17 +213,9 @@ class TListeIndexXi : public TObject {
   static void Echantillonner(TBloc* ABloc, int32_t ADepuis);
   // The tree of the block sizes again from FTailles.
   void ReconstruireArbre();
-  // The prefix map: slots of (key << 32 | number), 0 when free, probed in
-  // turn. The keys of one run of 8 share a line of 8 slots (idents come in
-  // order: a run of creations fills one line after another), the runs'
-  // lines are spread by a hash.
-  uint32_t Case(uint32_t ACle) const {
-    return (uint32_t((uint64_t(ACle >> 3) * 0x9E3779B97F4A7C15ull) >> (FDecalage + 3)) << 3 | (ACle & 7)) & FMasqueCases;
-  }
   void AccesAjouter(const TEntreeIndexXi& AEntree);
   void AccesEnlever(const TEntreeIndexXi& AEntree);
   void AccesPlacer(uint32_t ACle, uint32_t ANumero);
-  void AccesOter(uint32_t ACle);
   void AccesConstruire();
   // Drops the map (made again at the next lookup unless AEchec).
   void AccesLacher(bool AEchec);
@@ -208,10 +236,7 @@ class TListeIndexXi : public TObject {
   bool FAccesVoulu = false;
   bool FAccesDirect = false;  // the map is made
   bool FAccesEnEchec = false;
-  std::vector<uint64_t> FCases;
-  uint32_t FMasqueCases = 0;
-  uint32_t FDecalage = 64;
-  uint32_t FNombreCases = 0;  // slots in use
+  TCorrespondanceCleXi FAcces;
 };
 
 // The pending set of a comparison index: the numbers of the articles waiting
@@ -259,6 +284,39 @@ class TEnsembleAttenteXi : public TObject {
   std::vector<std::size_t> FNiveaux;  // the journal's length at each level's opening
 };
 
+// The numbers of a unique index by key, whether placed or pending: a write
+// learns here in constant time whether its key is taken. Nested levels
+// journal each change and undo them in reverse on rollback.
+class TNumerosParCleXi : public TObject {
+  KVO_CLASS(TNumerosParCleXi, TObject)
+
+ public:
+  uint32_t Chercher(uint32_t ACle) const { return FCorrespondance.Chercher(ACle); }
+  // False when the key is taken already.
+  bool Ajouter(uint32_t ACle, uint32_t ANumero);
+  void Enlever(uint32_t ACle);
+  void Clear();
+  uint32_t Count() const { return FCorrespondance.Count(); }
+
+  // Nested levels; Commit and Rollback without an open level raise EListError.
+  void InitTrans() { FNiveaux.push_back(FJournal.size()); }
+  void Commit();
+  void Rollback();
+
+ protected:
+  ~TNumerosParCleXi() override = default;
+
+ private:
+  struct TChangement {
+    uint32_t FCle;
+    uint32_t FNumero;
+    bool FAjout;
+  };
+  TCorrespondanceCleXi FCorrespondance;
+  std::vector<TChangement> FJournal;
+  std::vector<std::size_t> FNiveaux;  // the journal's length at each level's opening
+};
+
 template <class P>
 int32_t TListeIndexXi::Partition(P&& AGauche) const {
   // Over the first entries of the blocks (few, and read by every search):
@@ -282,6 +340,11 @@ int32_t TListeIndexXi::Partition(P&& AGauche) const {
   const TEntreeIndexXi* e = bloc->Entrees();
   const int32_t n = FTailles[std::size_t(b)];
   const TEntreeIndexXi* echantillons = bloc->Echantillons();
+  // The samples' lines are fetched together: their misses overlap instead of
+  // following one another along the search.
+  for (int32_t i = 0; i < kEchantillonsParBloc; i += 64 / int32_t(sizeof(TEntreeIndexXi)))
+    __builtin_prefetch(echantillons + i);
+  __builtin_prefetch(echantillons + kEchantillonsParBloc - 1);
   int32_t sl = 0, sh = (n - 1) / kPas;  // the answer lies after sample sl, up to sample sl + 1
   while (sl < sh) {
     const int32_t mid = (sl + sh + 1) / 2;

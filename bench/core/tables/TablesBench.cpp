@@ -142,16 +142,16 @@ void InsererSqlite(TSqlite& ABase, const std::string& ATable, const std::vector<
   ABase.Executer("COMMIT");
 }
 
-// Time per element of the engine's rows, by workload, to print the ratio.
-std::map<std::string, std::vector<double>>& TempsXi() {
-  static std::map<std::string, std::vector<double>> t;
+// Time per element of the engine's rows, by workload, to print the ratio:
+// that of the run with the most iterations, the one the report shows (the
+// short runs that size it are mostly cold caches).
+struct TTempsXi {
+  int64_t FIterations = 0;
+  double FNs = 0;
+};
+std::map<std::string, TTempsXi>& TempsXi() {
+  static std::map<std::string, TTempsXi> t;
   return t;
-}
-
-double Mediane(std::vector<double> AValeurs) {
-  if (AValeurs.empty()) return 0;
-  std::nth_element(AValeurs.begin(), AValeurs.begin() + std::ptrdiff_t(AValeurs.size() / 2), AValeurs.end());
-  return AValeurs[AValeurs.size() / 2];
 }
 
 // Measures the processor time of the benchmark loop's thread per element:
@@ -174,20 +174,22 @@ class TChrono {
 
 void NoterXi(benchmark::State& AState, const std::string& ACle, const TChrono& AChrono, int64_t AElements) {
   const double ns = AChrono.NsParElement(AState, AElements);
-  TempsXi()[ACle].push_back(ns);
+  TTempsXi& t = TempsXi()[ACle];
+  if (int64_t(AState.iterations()) >= t.FIterations) t = {int64_t(AState.iterations()), ns};
   AState.counters["ns_elem"] = ns;
 }
 
 void NoterSqlite(benchmark::State& AState, const std::string& ACle, const TChrono& AChrono, int64_t AElements) {
   const double ns = AChrono.NsParElement(AState, AElements);
   AState.counters["ns_elem"] = ns;
-  const double xi = Mediane(TempsXi()[ACle]);
+  const double xi = TempsXi()[ACle].FNs;
   if (xi > 0) AState.counters["xi_plus_rapide"] = ns / xi;
 }
 
 Owned<TXiBench> TableRemplie(int ANombre) {
   Owned<TXiBench> t(Create<TXiBench>());
   for (const auto& a : Articles(ANombre, true)) benchmark::DoNotOptimize(t->CreerArticle(a));
+  (void)t->IndexParIdent()->Nombre();
   (void)t->FParNom->Nombre();
   (void)t->FParClasse->Nombre();
   return t;
@@ -196,15 +198,15 @@ Owned<TXiBench> TableRemplie(int ANombre) {
 }  // namespace
 
 // 100k creations with a unique ident index and two non-unique field indexes,
-// then the first read that places the pending articles. Arg: idents in
-// creation order (0) or shuffled (1).
+// then the first read of each index, which places its pending articles.
+// Arg: idents in creation order (0) or shuffled (1).
 static void BM_Xi_Creer100k(benchmark::State& state) {
   const auto articles = Articles(100000, state.range(0) != 0);
   TChrono chrono;
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
     for (const auto& a : articles) benchmark::DoNotOptimize(t->CreerArticle(a));
-    benchmark::DoNotOptimize(t->FParNom->Nombre() + t->FParClasse->Nombre());
+    benchmark::DoNotOptimize(t->IndexParIdent()->Nombre() + t->FParNom->Nombre() + t->FParClasse->Nombre());
   }
   NoterXi(state, "creer100k/" + std::to_string(state.range(0)), chrono, 100000);
   state.SetItemsProcessed(state.iterations() * 100000);
@@ -232,7 +234,7 @@ static void BM_Xi_CreerMelanges(benchmark::State& state) {
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
     for (const auto& a : articles) (void)t->CreerArticle(a);
-    benchmark::DoNotOptimize(t->FParNom->Nombre() + t->FParClasse->Nombre());
+    benchmark::DoNotOptimize(t->IndexParIdent()->Nombre() + t->FParNom->Nombre() + t->FParClasse->Nombre());
   }
   NoterXi(state, "creerMelanges/" + std::to_string(nombre), chrono, nombre);
   state.SetItemsProcessed(state.iterations() * nombre);

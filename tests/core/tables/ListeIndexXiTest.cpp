@@ -466,6 +466,113 @@ TEST(EnsembleAttenteXiTest, AgreesWithASetThroughLevels) {
   }
 }
 
+// The numbers by key of a unique index against a plain map: additions (a
+// taken key refused), removals, clears, growth past many slots, inside
+// nested levels committed or rolled back.
+TEST(NumerosParCleXiTest, AgreesWithAMapThroughLevels) {
+  std::mt19937 alea(37);
+  Owned<TNumerosParCleXi> m(Create<TNumerosParCleXi>());
+  EXPECT_THROW(m->Commit(), EListError);
+  EXPECT_THROW(m->Rollback(), EListError);
+  std::map<uint32_t, uint32_t> ref;
+  std::vector<std::map<uint32_t, uint32_t>> niveaux;
+  uint32_t numero = 1;
+  // Keys in runs as idents come, and anywhere, the sign bit's among them.
+  uint32_t suivante = 0;
+  auto cleAuHasard = [&]() -> uint32_t {
+    switch (alea() % 4) {
+      case 0: return alea();
+      case 1: return 0x80000000u | alea() % 64;
+      default: return suivante++;
+    }
+  };
+  auto presente = [&] { return std::next(ref.begin(), std::ptrdiff_t(alea() % ref.size()))->first; };
+  for (int etape = 0; etape < 30000; ++etape) {
+    const uint32_t op = alea() % 100;
+    if (op < 50) {
+      const uint32_t cle = ref.empty() || alea() % 8 ? cleAuHasard() : presente();
+      const bool libre = ref.count(cle) == 0;
+      ASSERT_EQ(m->Ajouter(cle, numero), libre) << etape;
+      if (libre) ref[cle] = numero;
+      ++numero;
+    } else if (op < 80) {
+      const uint32_t cle = ref.empty() || alea() % 5 == 0 ? cleAuHasard() : presente();
+      m->Enlever(cle);
+      ref.erase(cle);
+    } else if (op < 81 && alea() % 4 == 0) {
+      m->Clear();
+      ref.clear();
+    } else if (op < 90) {
+      m->InitTrans();
+      niveaux.push_back(ref);
+    } else if (op < 95 && !niveaux.empty()) {
+      m->Commit();
+      niveaux.pop_back();
+    } else if (!niveaux.empty()) {
+      m->Rollback();
+      ref = niveaux.back();
+      niveaux.pop_back();
+    }
+    ASSERT_EQ(m->Count(), uint32_t(ref.size())) << etape;
+    if (etape % 100 == 0 || op >= 90) {
+      for (const auto& [cle, n] : ref) ASSERT_EQ(m->Chercher(cle), n) << etape;
+      for (int k = 0; k < 20; ++k) {
+        const uint32_t cle = cleAuHasard();
+        const auto it = ref.find(cle);
+        ASSERT_EQ(m->Chercher(cle), it == ref.end() ? 0u : it->second) << etape;
+      }
+    }
+  }
+}
+
+// A unique index of one integer field keeps its numbers by key and places
+// its writes later; made over a table whose articles already repeat a key,
+// it places them at once and searches, as before. Either way the refusals,
+// lookups and order are the same.
+TEST(ListeIndexXiTest, UniqueIntegerIndexOverAFilledTable) {
+  struct Cas {
+    const char* nom;
+    std::vector<uint32_t> references;
+    bool numerosParCle;
+    std::vector<uint32_t> ordre;  // by number, after a creation refused (key 7) and one accepted (key 3)
+  };
+  const std::vector<Cas> cas = {
+      {"distinct keys", {9, 7, 1}, true, {3, 4, 2, 1}},
+      {"a key twice", {9, 7, 9}, false, {4, 2, 1, 3}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Table<TXiSimple> t(Create<TXiSimple>());
+    for (uint32_t r : c.references) ASSERT_NE(t->CreerArticle(Article(QStringLiteral("x"), 0, r)), 0u);
+    auto* parReference = t->CreerIndex(true, {QStringLiteral("Reference")});
+    EXPECT_EQ(parReference->NumerosParCle() != nullptr, c.numerosParCle);
+    EXPECT_EQ(t->CreerArticle(Article(QStringLiteral("y"), 0, 7)), 0u);
+    EXPECT_EQ(t->IndexErreur(), parReference);
+    EXPECT_EQ(t->CreerArticle(Article(QStringLiteral("z"), 0, 3)), 4u);
+    TypeArticleTest m{};
+    m.Reference = 9;
+    EXPECT_EQ(parReference->TrouverNumero(m), 1u);
+    m.Reference = 3;
+    EXPECT_EQ(parReference->TrouverNumero(m), 4u);
+    m.Reference = 5;
+    EXPECT_EQ(parReference->TrouverNumero(m), 0u);
+    EXPECT_EQ(parReference->NumerosArticles(), c.ordre);
+    // A key changed to one taken is refused, to a free one accepted.
+    TypeArticleTest a = *t->Contenu(2);
+    a.Reference = 3;
+    EXPECT_FALSE(t->ModifierArticle(2, a));
+    a.Reference = 8;
+    EXPECT_TRUE(t->ModifierArticle(2, a));
+    m.Reference = 8;
+    EXPECT_EQ(parReference->TrouverNumero(m), 2u);
+    m.Reference = 7;
+    EXPECT_EQ(parReference->TrouverNumero(m), 0u);
+    // The duplicates found in the table show in the verification.
+    if (c.numerosParCle) EXPECT_NO_THROW(parReference->VerifierIndex());
+    else EXPECT_THROW(parReference->VerifierIndex(), EExceptionVerificationIndex);
+  }
+}
+
 // Articles created, changed and deleted while they wait to be placed: the
 // indexes are read only once per batch of writes, so deletions and key
 // changes reach articles still pending (many of them, of few distinct keys),
