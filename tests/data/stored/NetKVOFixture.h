@@ -8,6 +8,7 @@
 //   TBaseKVOFichier b(Version(14, 0, 98, 5));
 //   TNetXi* net = b.NetXi("LIBELLECOURS");                 // TNetLibelleCoursKVOAvant1500
 //   TBaseTavFichier::Lire(net, EnteteTable(3, 1) + ..., true);
+#include "core/persistence/ProxiesServicesInvocables.h"
 #include "data/objects/NetBaseKVO.h"
 #include "tests/data/stored/shared/NetTavFixture.h"
 
