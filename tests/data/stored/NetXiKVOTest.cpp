@@ -158,8 +158,8 @@ TEST(NetXiKVO, ConversionFailuresAreWarningsNamingTheTables) {
 TEST(NetXiKVO, AStoredTimetableTableNeedsATimetableDatabaseObject) {
   TBaseKVOFichier b(Version(16, 0, 3, 0));
   // the shared database object and a plain one are refused before anything is bound
-  TBaseTavFichier tav(P::PVH_KVO, Version(16, 0, 3, 0));
-  EXPECT_THROW(CreerNetXi<TNetLibelleCours>(b.FBase, QStringLiteral("X"), b.FBaseXi->FLibelleCours, tav.FBaseXi.get()),
+  Owned<TBaseXiTav> tav(Create<TBaseXiTav>(0u));
+  EXPECT_THROW(CreerNetXi<TNetLibelleCours>(b.FBase, QStringLiteral("X"), b.FBaseXi->FLibelleCours, tav.get()),
                EInvalidCast);
   TBaseXiStockee autre(0u);
   EXPECT_THROW(CreerNetXi<TNetLibelleCours>(b.FBase, QStringLiteral("X"), b.FBaseXi->FLibelleCours, &autre),
