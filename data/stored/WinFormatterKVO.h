@@ -99,9 +99,10 @@ class TWinFormatterKVO14 : public TCustomNetDataBaseFormatterKVO {
 //        then records of the table's record size up to the page's end
 //
 // Pages are reached by their absolute positions; the reader follows each
-// table's chain strictly: a page already visited, beyond the file, shorter
-// than its header or running past the file's end, or records that overrun
-// the page, stop the reading with "LireDonnee : Erreur lecture de l'entête".
+// table's chain strictly: a page already visited (or over one), beyond the
+// file, shorter than its header or running past the file's end, or records
+// that overrun the page, stop the reading with "LireDonnee : Erreur lecture
+// de l'entête".
 struct TypeTaillesEntetes {
   static constexpr int32_t cTaille = 20;
   uint16_t Signature = 0;
