@@ -37,6 +37,7 @@
 
 namespace kvo {
 
+class TCustomNetDonnee;
 class TNetFichier;
 class TSqueletteNetFichier;
 class TConstructeurSquelette;
@@ -144,6 +145,23 @@ class TNetFormatter : public TBinaryFormatter {
   // 1 and the header's version; -1 when the header cannot be read. Never
   // raises; the position is kept.
   virtual int32_t InfosVersionFichier(TypeVersion& AVersion, TypeProduitVarnholt& AProduit);
+
+  // What the base gives a reader whose file is not made of sections (see
+  // TNetDatabaseFormatter): the version of the header as soon as it is
+  // read, the reading of its settings, and the stored unit of a name (nil
+  // when the base no longer knows it).
+  struct TAppelsBase {
+    std::function<void(const TypeVersion&)> VersionLue;
+    std::function<IPtr<IErreur>(IFormatter*)> LireParametres;
+    std::function<TCustomNetDonnee*(const QString&)> NetDonnee;
+  };
+  void SetAppelsBase(TAppelsBase AAppels) { FAppelsBase = std::move(AAppels); }
+  // Such a reader reads each unit itself, once NetDonneeSuivante answered
+  // true: the unit read, nil when it was skipped. Nothing here.
+  virtual TCustomNetDonnee* LireNetDonneeSuivante(IPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    return nullptr;
+  }
   virtual int32_t GetTailleEnteteFichier() { return 0; }
 
   static TEncodage EncodageFichier() { return TEncodage::UTF8(); }
@@ -158,6 +176,7 @@ class TNetFormatter : public TBinaryFormatter {
   ~TNetFormatter() override = default;
 
   QString FNomFichier;
+  TAppelsBase FAppelsBase;
 };
 
 // The current layout.

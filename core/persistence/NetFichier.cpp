@@ -362,12 +362,29 @@ TNetFormatter* TNetFichier::CreerNetFormatter(TNetFormatterClass AClasse) {
     }
     // The header read gives the base its version before the settings are read.
     if (FNetBase)
-      db->SetSurEnteteLu([this](const TypeEnteteNetFichier& AEntete) {
-        FNetBase->SetVersion(AEntete.VersionBase, true);
-        if (FNetBase->EtatsBase().Contient(TypeEtatBase::ebEnChargementDepuisStream)) FNetBase->OuvrirBase();
-      });
+      db->SetSurEnteteLu([this](const TypeEnteteNetFichier& AEntete) { PrendreVersionLue(AEntete.VersionBase); });
+  } else {
+    TNetFormatter::TAppelsBase appels;
+    if (FNetBase) {
+      appels.VersionLue = [this](const TypeVersion& AVersion) { PrendreVersionLue(AVersion); };
+      appels.NetDonnee = [this](const QString& ANom) { return FNetBase->GetNetDonnee(ANom); };
+    }
+    if (IPtr<INetFichierParametres> p = Supports<INetFichierParametres>(static_cast<IEnvoiPartiel*>(this))) {
+      INetFichierParametres* parametres = p.get();
+      appels.LireParametres = [parametres](IFormatter* AFormatter) {
+        IPtr<IErreur> e;
+        parametres->LireParametres(AFormatter, e);
+        return e;
+      };
+    }
+    f->SetAppelsBase(std::move(appels));
   }
   return f;
+}
+
+void TNetFichier::PrendreVersionLue(const TypeVersion& AVersion) {
+  FNetBase->SetVersion(AVersion, true);
+  if (FNetBase->EtatsBase().Contient(TypeEtatBase::ebEnChargementDepuisStream)) FNetBase->OuvrirBase();
 }
 
 IPtr<IErreur> TNetFichier::OuvrirSurImage(TStream* AImage, TFichierReseau*& AMisDeCote) {
@@ -392,34 +409,39 @@ IPtr<IErreur> TNetFichier::LireEnteteEtParametres() {
 IPtr<IErreur> TNetFichier::LireDonnees(QStringList& AListeDonneesLues, IProgression* AProgression) {
   IPtr<IErreur> arbre;
   const QString parent = QStringLiteral("Erreur de lecture donnees");
-  auto* db = dynamic_cast<TNetDatabaseFormatter*>(FNetFormatterLecture);
-  if (!db) return nullptr;
+  TNetFormatter* lecteur = FNetFormatterLecture;
+  if (!lecteur) return nullptr;
+  // A reader of another layout reads each unit itself.
+  auto* db = dynamic_cast<TNetDatabaseFormatter*>(lecteur);
   try {
-    while (db->NetDonneeSuivante()) {
+    while (lecteur->NetDonneeSuivante()) {
       TCustomNetDonnee* lue = nullptr;
       IPtr<IErreur> e;
       TypeEnteteNetDonnee entete;
       try {
-        db->LireNetDonnee(
-            entete,
-            [&](const TypeEnteteNetDonnee& AEntete, IFormatter* AFormatter) {
-              lue = FNetBase ? FNetBase->GetNetDonnee(AEntete.NomDonnee) : nullptr;
-              // A file without a base knows only its own units.
-              if (!FNetBase)
-                for (TCustomNetDonnee* d : FNetDonnees)
-                  if (d->NomDonnee() == AEntete.NomDonnee) lue = d;
-              if (!lue) return false;
-              lue->DeserialiserTout(AFormatter, TFSComplet::Instance());
-              return true;
-            },
-            e);
+        if (!db)
+          lue = lecteur->LireNetDonneeSuivante(e);
+        else
+          db->LireNetDonnee(
+              entete,
+              [&](const TypeEnteteNetDonnee& AEntete, IFormatter* AFormatter) {
+                lue = FNetBase ? FNetBase->GetNetDonnee(AEntete.NomDonnee) : nullptr;
+                // A file without a base knows only its own units.
+                if (!FNetBase)
+                  for (TCustomNetDonnee* d : FNetDonnees)
+                    if (d->NomDonnee() == AEntete.NomDonnee) lue = d;
+                if (!lue) return false;
+                lue->DeserialiserTout(AFormatter, TFSComplet::Instance());
+                return true;
+              },
+              e);
       } catch (const EExceptionAbandonLecture&) {
         throw;
       } catch (const EExceptionNet& ex) {
         // A failure that says nothing is given the unit and the place.
         if (!TexteDuResultat(ErreurDe(ex).get()).isEmpty()) throw;
         throw EExceptionLectureFichier(Format("Erreur de lecture de la netdonnee %s à la position %d",
-                                              {entete.NomDonnee, db->GetStream()->Position()}));
+                                              {entete.NomDonnee, lecteur->GetStream()->Position()}));
       }
       if (lue) AListeDonneesLues.append(lue->NomDonnee());
       AjouterSousErreur(e.get(), arbre, parent);

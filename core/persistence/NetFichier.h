@@ -172,6 +172,8 @@ class TNetFichier : public TObjetInterfacable, public IEnvoiPartiel {
   // A formatter of AClasse over the open file, with the context and, for
   // the settings file, its settings.
   TNetFormatter* CreerNetFormatter(TNetFormatterClass AClasse);
+  // The version of the file's header becomes the base's.
+  void PrendreVersionLue(const TypeVersion& AVersion);
 
   // The command record cut short at the end of the file read (found by
   // LireCommandes) leaves the open file when it is held for writing: the

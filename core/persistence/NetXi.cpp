@@ -394,13 +394,8 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 
 void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  void* article = FXi->AllouerBufferTmp();
-  auto fin = Finally([&] {
-    FXi->LibererBufferTmp(article);
-    ClearNetArticle(FBufferNetArticle, false);
-  });
+  auto fin = Finally([&] { ClearNetArticle(FBufferNetArticle, false); });
   const int64_t position = AFormatter->GetStream()->Position();
-  const QString titreConversion = Format(QStringLiteral("LireArticle %s : Erreur de convertion"), {FNomDonnee});
   try {
     if (FInfosArticle.GestionCanaryArticle) {
       uint32_t marqueur = 0;
@@ -418,10 +413,29 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
       }
     }
     LireNetArticle_(AFormatter, FBufferNetArticle);
-    if (NetArticleEstTrou(FBufferNetArticle)) return;
+  } catch (const EExceptionDeserialisationArticle& e) {
+    AjouterTexte(AErreur, e.Message());
+    return;
+  } catch (const EExceptionLectureFichier&) {
+    throw;
+  } catch (const Exception& e) {
+    AjouterTexte(AErreur, e.Message());
+    return;
+  }
+  ChargerNetArticle(FBufferNetArticle, position, AErreur);
+}
+
+void TNetXi::ChargerNetArticle(const QByteArray& ANetArticle, int64_t APosition, IPtr<IErreur>& AErreur,
+                               const QString& ATexteRefus) {
+  AErreur = nullptr;
+  if (NetArticleEstTrou(ANetArticle)) return;
+  void* article = FXi->AllouerBufferTmp();
+  auto fin = Finally([&] { FXi->LibererBufferTmp(article); });
+  const QString titreConversion = Format(QStringLiteral("LireArticle %s : Erreur de convertion"), {FNomDonnee});
+  try {
     FXi->InitialiserArticle_(article);
     IPtr<IErreur> conversion;
-    DeserialiserArticle_(FBufferNetArticle, article, conversion, TypeNetCommande::C);
+    DeserialiserArticle_(ANetArticle, article, conversion, TypeNetCommande::C);
     if (conversion) {
       if (Supports<IErreurAbandonLectureArticle>(conversion)) {
         AbandonnerArticle(article);
@@ -445,12 +459,14 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     }
     const uint32_t n = FXi->CreerArticle_Untyped(article);
     if (n) {
-      if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->ArticleLu(this, n, position);
+      if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->ArticleLu(this, n, APosition);
       IPtr<IErreur> e;
-      FaireApresChargementArticle(FBufferNetArticle, n, e, article);
+      FaireApresChargementArticle(ANetArticle, n, e, article);
       AjouterSousErreur(e.get(), AErreur, titreConversion);
     } else {
-      AjouterTexte(AErreur, Format(QStringLiteral("LireArticle %s : Erreur de création"), {FNomDonnee}));
+      AjouterTexte(AErreur, ATexteRefus.isEmpty()
+                                ? Format(QStringLiteral("LireArticle %s : Erreur de création"), {FNomDonnee})
+                                : ATexteRefus);
       AbandonnerArticle(article);
     }
   } catch (const EExceptionDeserialisationArticle& e) {

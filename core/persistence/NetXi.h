@@ -121,6 +121,13 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // The article count the header announces, then the articles.
   void SerialiserTout(IFormatter* AFormatter, TFormatSerialisation AFormat) override;
 
+  // Makes the article of a stored record read at APosition (a hole is
+  // skipped): converted, given its ident, created, then the after-loading
+  // hook. Every failure but a short read is answered in AErreur;
+  // ATexteRefus, when given, replaces the text of a refused creation.
+  void ChargerNetArticle(const QByteArray& ANetArticle, int64_t APosition, IPtr<IErreur>& AErreur,
+                         const QString& ATexteRefus = QString());
+
  protected:
   ~TNetXi() override = default;
 

@@ -19,6 +19,7 @@
 #include "data/stored/NetParametresStatistiques.h"
 #include "data/stored/NetParametresTachesAuto.h"
 #include "data/stored/NetParametresVUV.h"
+#include "data/stored/NetTableKVO_LibelleCours.h"
 #include "data/stored/shared/NetTableTav_AHE.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
 #include "data/stored/shared/NetTableTav_ActeurDossier.h"
@@ -215,7 +216,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {108, "SERVICEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiServiceVUV>},
     {109, "RELATIONDIVISIONMEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationDivisionMEFGEP>},
     {110, "MOTIFABSENCERESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMotifAbsenceRessource>},
-    {111, "LIBELLECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiLibelleCours>},
+    {111, "LIBELLECOURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLibelleCours>},
     {112, "ETABLISSEMENTVS", TypeConditionLigne::KVOAvant16, &InstancierUniteProvisoire},
     {113, "RELATIONPROFESSEURPROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfesseurProfesseurVUV>},
     {114, "GROUPE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupe>},

@@ -10,6 +10,8 @@
 //
 // Versions 10 to 16 map the names of data units renamed since (see
 // TraduireNomNetDonneeKVO) before the base looks them up.
+#include <array>
+#include <functional>
 #include <span>
 
 #include "core/objects/NetFormatter.h"
@@ -82,20 +84,81 @@ class TWinFormatterKVO14 : public TCustomNetDataBaseFormatterKVO {
   ~TWinFormatterKVO14() override = default;
 };
 
-// Version-10 files: 20 bytes of section sizes (signature, padding, four
-// Integers), then the 276-byte base header (the writing version, 272 bytes,
-// and the table count).
+// Version-10 files (little-endian, natural alignment):
+//
+//   0    TypeTaillesEntetes (20): u16 0xBDED, 2 padding, i32 TailleEnteteBase
+//        (272 to 276), i32 TailleParametresBase, i32 TailleEnteteTable,
+//        i32 TailleEntetePage (the last two unused: 208 and 8)
+//   20   TypeEnteteBase (TailleEnteteBase): the writing version (272), u32
+//        NombreTables
+//        the settings block (TailleParametresBase)
+//        NombreTables - 1 table headers (208): name (length byte + 131
+//        bytes), u32 record size (unused), i32 first page, i32 last page
+//        (unused), 16 x u32 (the first: the table's ident counter)
+//   page i32 length (header included), i32 next page (0 or less: none),
+//        then records of the table's record size up to the page's end
+//
+// Pages are reached by their absolute positions; the reader follows each
+// table's chain strictly: a page already visited (or over one), beyond the
+// file, shorter than its header or running past the file's end, or records
+// that overrun the page, stop the reading with "LireDonnee : Erreur lecture
+// de l'entête".
+struct TypeTaillesEntetes {
+  static constexpr int32_t cTaille = 20;
+  uint16_t Signature = 0;
+  int32_t TailleEnteteBase = 0;
+  int32_t TailleParametresBase = 0;
+  int32_t TailleEnteteTable = 0;
+  int32_t TailleEntetePage = 0;
+  static TypeTaillesEntetes Decoder(const uint8_t* AOctets);
+};
+
+struct TypeEnteteBase {
+  static constexpr int32_t cTaille = 276;
+  static constexpr int32_t cTailleMinimale = 272;  // the version alone
+  TypeVersion Version;
+  uint32_t NombreTables = 0;
+  static TypeEnteteBase Decoder(const uint8_t* AOctets);
+};
+
+struct TypeEnteteTable {
+  static constexpr int32_t cTaille = 208;
+  static constexpr int32_t cCapaciteNom = 131;
+  QString NomTable;
+  uint32_t TailleArticle = 0;
+  int32_t PremierePage = 0;
+  int32_t DernierePage = 0;
+  std::array<uint32_t, 16> InfosEntete{};
+  static TypeEnteteTable Decoder(const uint8_t* AOctets);
+};
+
 class TWinFormatterKVO10 : public TNetFormatter {
   KVO_CLASS_NET_FORMATTER(TWinFormatterKVO10, TNetFormatter)
 
  public:
-  static constexpr int32_t TailleTaillesEntetes = 20;
+  static constexpr int32_t TailleTaillesEntetes = TypeTaillesEntetes::cTaille;
+  static constexpr int32_t TailleEntetePage = 8;
 
   // The version of the base header at offset 20.
   int32_t InfosVersionFichier(TypeVersion& AVersion, TypeProduitVarnholt& AProduit) override;
   void TraduireNomNetDonnee(const QString& ANom, const TypeVersion& AVersionLue, QString& ANouveauNom) override {
     ANouveauNom = TraduireNomNetDonneeKVO(ANom, AVersionLue);
   }
+
+  // The two headers, the base's version, its settings; then the position
+  // of the first table header. A short or inconsistent header answers
+  // "LireEnteteFichier %s : Erreur chargement"; the settings' error is
+  // answered as it is. Either way no table follows.
+  void LireEnteteFichier(IPtr<IErreur>& AErreur) override;
+  // Counts the tables: a file announcing N tables holds N - 1 headers.
+  bool NetDonneeSuivante() override;
+  // One table header, then the table's pages when the base knows a stored
+  // table of that name (EExceptionLectureStream when out of step).
+  TCustomNetDonnee* LireNetDonneeSuivante(IPtr<IErreur>& AErreur) override;
+
+  const TypeTaillesEntetes& Tailles() const { return FTailles; }
+  const TypeEnteteBase& EnteteBase() const { return FEnteteBase; }
+  const TypeEnteteTable& EnteteTable() const { return FEnteteTable; }
 
   static uint16_t Signature() { return 0xBDED; }
   static bool EstConcerne(TNetFormatterClass, uint16_t ASignature, const QString&, IFormatter*) {
@@ -107,6 +170,17 @@ class TWinFormatterKVO10 : public TNetFormatter {
 
  protected:
   ~TWinFormatterKVO10() override = default;
+
+ private:
+  [[noreturn]] static void LeverErreurEntete();
+  // The records of the chain of pages from APremiere, each to AArticle.
+  void LirePages(int32_t APremiere, int32_t ATailleArticle, const std::function<void(const QByteArray&, int64_t)>& AArticle);
+
+  TypeTaillesEntetes FTailles;
+  TypeEnteteBase FEnteteBase;
+  uint32_t FTableEnCours = 0;
+  TypeEnteteTable FEnteteTable;
+  bool FEnteteLu = false;
 };
 
 // Files older than version 10 are only recognised, so that their version can

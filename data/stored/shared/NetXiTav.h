@@ -205,15 +205,17 @@ void DepaqueterNet(const QByteArray& AOctets, R& ANet) {
   R::Lire(f.get(), ANet);
 }
 
-// One stored record layout R of the in-memory record TX.
-template <class TX, class R>
-class TNetXiTavType : public TNetXiTav {
-  KVO_CLASS(TNetXiTavType, TNetXiTav)
+// One stored record layout R of the in-memory record TX, below the family
+// root TRacine (the shared tables' by default; the timetable tables give
+// theirs, TNetXiKVO).
+template <class TX, class R, class TRacine = TNetXiTav>
+class TNetXiTavType : public TRacine {
+  KVO_CLASS(TNetXiTavType, TRacine)
 
  public:
   using TTypeArticle = TX;
   using TTypeNet = R;
-  using TNetXiTav::TNetXiTav;
+  using TRacine::TRacine;
 
   // Stored record to article; nil when nothing is to be reported.
   virtual IPtr<IErreur> DeserialiserArticle(const R& ANet, TX& AArticle, TypeNetCommande ACommande) {
@@ -248,7 +250,7 @@ class TNetXiTavType : public TNetXiTav {
     if constexpr (R::cFixe && !requires(uint8_t* AOctets) { R::Encoder(net, AOctets); }) {
       // An older layout is only read: the table is saved in the current one.
       ANetArticle.fill('\0', R::cTaille);
-      AErreur = TErreur::Creer(Format(QStringLiteral("%s : format ancien en lecture seule"), {FNomDonnee}));
+      AErreur = TErreur::Creer(Format(QStringLiteral("%s : format ancien en lecture seule"), {this->FNomDonnee}));
       return;
     }
     AErreur = SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, TypeNetCommande::C, ANumero);
@@ -262,7 +264,7 @@ class TNetXiTavType : public TNetXiTav {
   }
   void LireNetArticle_(IFormatter* AFormatter, QByteArray& ANetArticle) override {
     if constexpr (R::cFixe) {
-      TNetXiTav::LireNetArticle_(AFormatter, ANetArticle);
+      TRacine::LireNetArticle_(AFormatter, ANetArticle);
     } else {
       R net{};
       try {
@@ -275,7 +277,7 @@ class TNetXiTavType : public TNetXiTav {
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const QByteArray& ANetArticle) override {
     if constexpr (R::cFixe) {
-      TNetXiTav::EcrireNetArticle_(AFormatter, ANetArticle);
+      TRacine::EcrireNetArticle_(AFormatter, ANetArticle);
     } else {
       R net{};
       DepaqueterNet(ANetArticle, net);
@@ -290,7 +292,7 @@ class TNetXiTavType : public TNetXiTav {
  protected:
   ~TNetXiTavType() override = default;
   void RemplirInfosArticle(TypeInfosArticle& AInfos) override {
-    TNetXiTav::RemplirInfosArticle(AInfos);
+    TRacine::RemplirInfosArticle(AInfos);
     AInfos.TailleNetArticle = R::cTaille;
     AInfos.TailleNetArticlePersistanteFixe = R::cFixe;
     AInfos.NetArticleAvecFinalisation = !R::cFixe;

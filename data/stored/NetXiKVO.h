@@ -1,0 +1,78 @@
+#pragma once
+// The stored timetable tables: the twin of each in-memory timetable table
+// that writes it to the base file and reads it back, in the current layout
+// or in the layout of an older file of this product.
+//
+// Chain: TNetXiTav (markers by product and version read, old streams; see
+// data/stored/shared/NetXiTav.h) -> TNetXiKVO (the timetable database
+// object) -> TNetXiKVOType<TypeX, R> (one instance per stored record R,
+// coded as the shared tables' records are) -> the table's classes, which
+// override only the typed conversions:
+//
+//   using TNetLibelleCours_Base = TNetXiKVOType<TypeLibelleCours, TypeNetLibelleCours>;
+//   class TNetLibelleCours : public TNetLibelleCours_Base { ... DeserialiserArticle, SerialiserArticle ... };
+//
+// The instantiator of a table picks its class from reader rows {version
+// bound, class} tried top-down, oldest layout first (ChoisirLecteurKVO: the
+// product read is not tested), and registers it in the base's single file
+// (EnregistrerNetXiTav without suffix). A table that only older files hold
+// gives no current class: a newer file registers nothing. Only the current
+// class ever writes.
+#include <span>
+
+#include "core/containers/TypeGenreRessource.h"
+#include "data/objects/BaseXiKVO.h"
+#include "data/stored/shared/NetXiTav.h"
+
+namespace kvo {
+
+class TNetXiKVO : public TNetXiTav {
+  KVO_CLASS(TNetXiKVO, TNetXiTav)
+
+ public:
+  // EInvalidCast when ABaseXi is not a timetable database object.
+  TNetXiKVO(TNetBase* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, QString ANomTable);
+  TBaseXiKVO* BaseXiKVO() const { return FBaseXiKVO; }
+
+  // A reference to a resource of kind AGenre (stored as an ident, held as
+  // an article number) through the kind's table: a kind beyond the known
+  // ones gives 0 and the warning "Ressource inexistante" under the table's
+  // conversion title; otherwise as ConvertirIdentEnNumero /
+  // ConvertirNumeroEnIdent, the calling table being this one's.
+  uint32_t IdentRessourceEnNumero(TypeGenreRessource AGenre, uint32_t AIdent, bool AObligatoire,
+                                  IPtr<IErreur>& AErreur);
+  uint32_t NumeroRessourceEnIdent(TypeGenreRessource AGenre, uint32_t ANumero, bool AObligatoire,
+                                  IPtr<IErreur>& AErreur);
+
+ protected:
+  ~TNetXiKVO() override = default;
+
+  TBaseXiKVO* FBaseXiKVO;  // not owned
+};
+
+// One stored record layout R of the in-memory timetable record TX.
+template <class TX, class R>
+class TNetXiKVOType : public TNetXiTavType<TX, R, TNetXiKVO> {
+  using Base = TNetXiTavType<TX, R, TNetXiKVO>;
+  KVO_CLASS(TNetXiKVOType, Base)
+
+ public:
+  using Base::Base;
+
+ protected:
+  ~TNetXiKVOType() override = default;
+};
+
+// A reader row: the class reads files older than the bound.
+struct TypeLecteurNetXiKVO {
+  TypeBorneVersion Borne;
+  TNetXiClass Classe;
+};
+// The first row whose bound the version is older than, else ACourante (nil
+// for a table that only older files hold).
+TNetXiClass ChoisirLecteurKVO(std::span<const TypeLecteurNetXiKVO> ALecteurs, TNetXiClass ACourante,
+                              const TypeVersion& AVersion);
+TNetXiClass ChoisirLecteurKVO(std::span<const TypeLecteurNetXiKVO> ALecteurs, TNetXiClass ACourante,
+                              TNetBase* ANetBase);
+
+}  // namespace kvo
