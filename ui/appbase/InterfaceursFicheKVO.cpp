@@ -1,6 +1,7 @@
 #include "ui/appbase/InterfaceursFicheKVO.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "core/rtl/Format.h"
 
