@@ -63,10 +63,12 @@ TFicheGlobale::TFicheGlobale(QObject* AParent) : QObject(AParent) {
   FPopUpDonnees = new QMenu();
   ChargerDossiersArchivage();
   AppliquerLangue();
+  TChangementDeLangue::EnregistrerNotifiable(this);
   if (!gFicheGlobale) gFicheGlobale = this;
 }
 
 TFicheGlobale::~TFicheGlobale() {
+  TChangementDeLangue::DesenregistrerNotifiable(this);
   if (gFicheGlobale == this) gFicheGlobale = nullptr;
   delete FPopUpDonnees;
 }

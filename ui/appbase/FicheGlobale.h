@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/base/ChangementDeLangue.h"
+#include "ui/appbase/InterfacesWidget.h"
+
 class QMenu;
 
 namespace kvo {
@@ -33,7 +36,8 @@ struct TCouleursSkin {
   QColor CouleurFoncee;
 };
 
-class TFicheGlobale : public QObject {
+// Registered for the language changes while it lives.
+class TFicheGlobale : public QObject, public TInterfacesWidget<TFicheGlobale, INotifiableChangementDeLangue> {
  public:
   static constexpr int cNombreMaxDossiersArchivage = 50;
 
@@ -62,6 +66,8 @@ class TFicheGlobale : public QObject {
   const TParametresCorrecteur& Correcteur() const { return FCorrecteur; }
   // Applies the language configuration again (at a language change).
   void AppliquerLangue();
+  bool ChangementDeLanguePossible(uint32_t AModule) override { return true; }
+  void EffectuerChangementDeLangue(uint32_t AModule) override { AppliquerLangue(); }
 
  private:
   void ChargerDossiersArchivage();
