@@ -27,6 +27,23 @@
 
 namespace kvo {
 
+// A one-byte set of E as stored: bits beyond E's values are dropped with an
+// error naming the field.
+template <class E>
+TSet<E> EnsembleNet8(uint8_t AOctet, IPtr<IErreur>& AErreur, const char* AChamp) {
+  static_assert(sizeof(TSet<E>) == 1 && EnumTraits<E>::Low == 0);
+  TSet<E> r;
+  r.Octets[0] = CodecNetTav::LireEnsemble8(AOctet, uint8_t((1u << (EnumTraits<E>::High + 1)) - 1), AErreur, AChamp);
+  return r;
+}
+// The 7-byte set of weeks of layouts before version 15, as a domain whose
+// FEmpty is 0.
+inline TypeDomaine DomaineHebdomadaireNet(const uint8_t* AOctets) {
+  uint64_t mot = 0;
+  for (int i = 0; i < 7; ++i) mot |= uint64_t(AOctets[i]) << (8 * i);
+  return TypeDomaine::DepuisMot(mot);
+}
+
 class TNetXiKVO : public TNetXiTav {
   KVO_CLASS(TNetXiKVO, TNetXiTav)
 
@@ -70,23 +87,6 @@ class TNetXiKVOType : public TNetXiTavType<TX, R, TNetXiKVO> {
  protected:
   ~TNetXiKVOType() override = default;
 };
-
-// A one-byte set of E as stored: bits beyond E's values are dropped with an
-// error naming the field.
-template <class E>
-TSet<E> EnsembleNet8(uint8_t AOctet, IPtr<IErreur>& AErreur, const char* AChamp) {
-  static_assert(sizeof(TSet<E>) == 1 && EnumTraits<E>::Low == 0);
-  TSet<E> r;
-  r.Octets[0] = CodecNetTav::LireEnsemble8(AOctet, uint8_t((1u << (EnumTraits<E>::High + 1)) - 1), AErreur, AChamp);
-  return r;
-}
-// The 7-byte set of weeks of layouts before version 15, as a domain whose
-// FEmpty is 0.
-inline TypeDomaine DomaineHebdomadaireNet(const uint8_t* AOctets) {
-  uint64_t mot = 0;
-  for (int i = 0; i < 7; ++i) mot |= uint64_t(AOctets[i]) << (8 * i);
-  return TypeDomaine::DepuisMot(mot);
-}
 
 // A reader row: the class reads files older than the bound.
 struct TypeLecteurNetXiKVO {
