@@ -92,9 +92,10 @@ TEST(NetCoursPrevisionnel, TheOlderRecordMakesACompositionOfEachEntryWithCourses
       EXPECT_EQ(r.Niveau, p.NumeroNiveau);
       EXPECT_EQ(r.ServicePrev, p.NumeroServicePrev);
       EXPECT_EQ(r.AlignementPrev, p.NumeroAlignementPrev);
-      EXPECT_EQ(vide ? ListeCompositionCoursPrev{}
-                     : ListeCompositionCoursPrev{{2, 0.0625, true, true}, {1, 0.125, false, false}},
-                p.ListeCompositions);
+      const ListeCompositionCoursPrev attendu =
+          vide ? ListeCompositionCoursPrev{}
+               : ListeCompositionCoursPrev{{2, 0.0625, true, true}, {1, 0.125, false, false}};
+      EXPECT_EQ(attendu, p.ListeCompositions);
     }
   }
   TBaseKVOFichier b(Version(15, 0, 99, 0));

@@ -207,7 +207,9 @@ TEST(NetRelationsCours, TheLinksOfCardinalsHoldTheSameBytesInVersions14And16) {
         EXPECT_EQ(b.AutreCours, r.NumeroCoursKvo);
         EXPECT_EQ(b.R.ServiceVUV, r.NumeroServiceVUV);
       }
-      if (!ancien) EXPECT_EQ(EnteteTable(60, 1) + cArTi + c.Article, TBaseTavFichier::Ecrire(b.B.NetXi(c.Table)));
+      if (!ancien) {
+        EXPECT_EQ(EnteteTable(60, 1) + cArTi + c.Article, TBaseTavFichier::Ecrire(b.B.NetXi(c.Table)));
+      }
     }
   }
 }
