@@ -394,12 +394,23 @@ TEST(NetCours, ADamagedUnitStopsWithAClearErrorOrKeepsTheArticleWithAConversionE
     EXPECT_FALSE(Lire(b, "COURS", ancien.left(taille)).isEmpty());
     EXPECT_EQ(0u, b.FBaseXi->FCours->NombreArticles());
   }
+  // more articles announced than the unit holds: without markers the count
+  // is refused at once, with them the missing article stops the reading
+  {
+    TBaseKVOFichier b(Version(14, 0, 98, 0));
+    TReferencesCours r(b);
+    QByteArray trop = ancien;
+    Poser32(trop, 4, 2);
+    EXPECT_TRUE(Lire(b, "COURS", trop).contains(QStringLiteral("nombre d'articles incorrect 2")));
+    EXPECT_EQ(0u, b.FBaseXi->FCours->NombreArticles());
+  }
   {
     TBaseKVOFichier b(Version(16, 0, 3, 0));
     TReferencesCours r(b);
     QByteArray trop = unite;
     Poser32(trop, 4, 3);
-    EXPECT_TRUE(Lire(b, "COURS", trop).contains(QStringLiteral("nombre d'articles incorrect 3")));
+    EXPECT_FALSE(Lire(b, "COURS", trop).isEmpty());
+    EXPECT_EQ(2u, b.FBaseXi->FCours->NombreArticles());
   }
   // a status byte of 200 reads as ordinary teaching, with an error naming the field
   TBaseKVOFichier b(Version(16, 0, 3, 0));

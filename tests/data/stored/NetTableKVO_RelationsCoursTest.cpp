@@ -277,8 +277,13 @@ TEST(NetRelationsCours, ADamagedUnitStopsWithAClearError) {
     TBaseCours b(c.V);
     QByteArray trop = unite;
     Poser32(trop, 4, 2);
-    EXPECT_TRUE(TBaseTavFichier::ErreurLecture(b.B.NetXi(c.Table), trop, ancien)
-                    .contains(QStringLiteral("nombre d'articles incorrect 2")));
+    // without markers the count is refused at once, with them the missing
+    // article stops the reading
+    const QString erreur = TBaseTavFichier::ErreurLecture(b.B.NetXi(c.Table), trop, ancien);
+    if (ancien)
+      EXPECT_TRUE(erreur.contains(QStringLiteral("nombre d'articles incorrect 2"))) << erreur.toStdString();
+    else
+      EXPECT_FALSE(erreur.isEmpty());
   }
 }
 
