@@ -176,6 +176,8 @@ bool EnregistrerBaseSous(const QString& AInitialDir, bool ARessayer) {
     IPtr<IErreur> erreur;
     base->EnregistrerSous({}, patience.get(), erreur, nullptr, &choix, TNetBase::TOptionsFichiersAnnexes::ParDefaut(),
                           IdentUtilisateurConnecte(), GenreUtilisateurConnecte());
+    // A save-as whose write returned an error did not save.
+    if (erreur) throw EExceptionEcritureFichier(IPtr<IResultat>(erreur.get()));
     NotifierSauvegarde();
     return true;
   } catch (const EExceptionAbandonUtilisateur&) {
@@ -207,7 +209,7 @@ bool FermerBaseAvecConfirmation() {
   bool enregistre = false;
   if (!DemanderEnregistrementModifications(enregistre)) return false;
   bool avecParametres = true;
-  TNetBase* base = NetBaseDeNumero(Rang());
+  TNetBase* base = ExisteNetBaseDeNumero(Rang()) ? NetBaseDeNumero(Rang()) : nullptr;
   if (base && NetBaseChargeeDeNumero(Rang()) && !enregistre) {
     try {
       TypeVersion ecriture;

@@ -75,7 +75,8 @@ TEST_F(SauvegardeBase, ASaveWritesTheBaseThenItsBakCopyUnderAWaitWindow) {
   EXPECT_EQ((QStringList{"College.bak", "College.kvo"}), Fichiers());
   EXPECT_EQ(F.LireOctets(nom), F.LireOctets(F.Chemin("College.bak")));
   EXPECT_EQ((QStringList{"progression:" + Cle("WinReseau/EnregistrementEnCours"), "afficher",
-                         "titre:" + Cle("WinReseau/EnregistrementParametresUtil"), "masquer"}),
+                         "titre:" + Cle("WinReseau/EnregistrementParametresUtil"),
+                         "titre:Enregistrement des paramètres utilisateurs", "masquer"}),
             Dialogues->Journal);
   EXPECT_TRUE(Journaux->Entrees.isEmpty());
   EXPECT_TRUE(EnregistrerBaseEtNotifier());
@@ -108,7 +109,10 @@ TEST_F(SauvegardeBase, AFailedWriteEndsInTheForcedLocalCopy) {
     const QByteArray avant = F.LireOctets(nom);
     THorlogeFigee horloge(EncodeDateTime(2011, 3, 5, 9, 7, n, 0));
     Modifier(2, "Deux");
-    Base()->Echec = c.Echec;
+    // the disk of the base fails; another name would be written
+    Base()->Echec = [this, nom, &c] {
+      if (Base()->NomBase() == nom) c.Echec();
+    };
     TNetBaseCommandes::ChoixDemandes = 0;
 
     EXPECT_FALSE(EnregistrerBaseCourante());
@@ -138,8 +142,10 @@ TEST_F(SauvegardeBase, AFailedWriteEndsInTheForcedLocalCopy) {
 }
 
 TEST_F(SauvegardeBase, ASaveAsChosenAfterAFailedWriteMakesNoForcedCopy) {
-  BaseOuverte();
-  Base()->Echec = [] { throw EExceptionEcritureFichier(QStringLiteral("disque arraché")); };
+  const QString nom = BaseOuverte();
+  Base()->Echec = [this, nom] {
+    if (Base()->NomBase() == nom) throw EExceptionEcritureFichier(QStringLiteral("disque arraché"));
+  };
   TNetBaseCommandes::Choix = {F.Chemin("Ailleurs.kvo")};
   EXPECT_FALSE(EnregistrerBaseCourante());
   EXPECT_EQ(F.Chemin("Ailleurs.kvo"), NomBaseDeNumero(0));
@@ -214,6 +220,7 @@ TEST_F(SauvegardeBase, AnOlderVersionIsForcedToSaveAsUnlessTheDeveloperOptionSay
   // closed unsaved: the file on disk is still in the older format, so the
   // user's settings are not written into it
   Modifier(2, "B");
+  Fenetre->Appels.clear();
   Dialogues->Reponses = {mrNo};
   EXPECT_TRUE(FermerBaseAvecConfirmation());
   EXPECT_EQ(0, TNetBaseCommandes::EcrituresParametresUtilisateur);
@@ -235,9 +242,9 @@ TEST_F(SauvegardeBase, TheQuestionOnModificationsAndWhereYesSaves) {
     QStringList Appels;  // of the main window
     int Choix;           // save-as choices asked
   } cas[] = {
-      {"cancel", "College.kvo", mrCancel, false, false, {}, 0},
-      {"no", "College.kvo", mrNo, true, false, {}, 0},
-      {"yes: the main window saves", "College.kvo", mrYes, true, true, {"enregistrement"}, 0},
+      {"cancel", "Annuler.kvo", mrCancel, false, false, {}, 0},
+      {"no", "Non.kvo", mrNo, true, false, {}, 0},
+      {"yes: the main window saves", "Oui.kvo", mrYes, true, true, {"enregistrement"}, 0},
       {"yes on an archive: save-as", "College_05032011_09h07.arch", mrYes, true, true, {"apropos", "sauvegarde"}, 1},
   };
   for (const Cas& c : cas) {
