@@ -5,12 +5,8 @@
 namespace kvo {
 
 bool TApplicationQt::notify(QObject* AReceveur, QEvent* AEvenement) {
-  return NotifyProtege([&] { return QCoreApplication::notify(AReceveur, AEvenement); });
-}
-
-bool NotifyProtege(const std::function<bool()>& ANotify) {
   try {
-    return ANotify();
+    return QCoreApplication::notify(AReceveur, AEvenement);
   } catch (...) {
     // Nothing may cross the dispatcher, not even a failing handler.
     try {

@@ -298,36 +298,42 @@ void TOptionsWrapper::DeleteFile() { QFile::remove(FichierSauvegarde()); }
 
 TOptionsWrapperLibrairies::TOptionsWrapperLibrairies() : TOptionsWrapper(cNomOptionsLibrairies) {}
 
+TAutresOptionsLibrairies& AutresOptionsLibrairies() {
+  static TAutresOptionsLibrairies options;
+  return options;
+}
+
 void TOptionsWrapperLibrairies::BindOptions(TypeModeLiaison AMode) {
   TOptionsLibrairies& o = OptionsLibrairies();
+  TAutresOptionsLibrairies& a = AutresOptionsLibrairies();
   for (const char* g : {"assertions", "trace", "xi", "resultatbase", "serveurhttp", "reseau"})
     AddSubTree(QString::fromLatin1(g));
   Bind("debug", o.Debug, AMode, "active le mode de debug (accès aux menus + infos détaillées)", false);
   BindEnum("assertions.asm_int_3", o.AssertionsAsmInt3, AMode, "point d'arrêt automatique sur assertion fausse",
            TypeOptionAssert::cAssertStd);
-  Bind("trace.actif", o.TraceActif, AMode, "activation des traces", false);
-  Bind("xi.debugxi", o.XiDebugXi, AMode, "debug des xi", false);
-  Bind("xi.decalagexi", o.XiDecalageXi, AMode, "décalage numéros articles des xi (désactivez pour cacher les bugs)",
+  Bind("trace.actif", a.TraceActif, AMode, "activation des traces", false);
+  Bind("xi.debugxi", a.XiDebugXi, AMode, "debug des xi", false);
+  Bind("xi.decalagexi", a.XiDecalageXi, AMode, "décalage numéros articles des xi (désactivez pour cacher les bugs)",
        false);
-  Bind("xi.verifreferencement", o.XiVerifReferencement, AMode,
+  Bind("xi.verifreferencement", a.XiVerifReferencement, AMode,
        "assert sur référencements invalides (désactivez pour cacher les bugs)", false);
   Bind("xi.verifximodifie", o.XiVerifXiModifie, AMode, "vérification de non validation", false);
   Bind("xi.checkIndexes", o.XiCheckIndexes, AMode, "vérification des indexes", false);
-  Bind("xi.IgnoreCheckCurrent", o.XiIgnoreCheckCurrent, AMode, "ignore interdiction usage article \"courant\"", true);
-  Bind("netbase.affichageTrace", o.NetBaseAffichageTrace, AMode, "Affichage du compte rendu de la lecture et écriture",
+  Bind("xi.IgnoreCheckCurrent", a.XiIgnoreCheckCurrent, AMode, "ignore interdiction usage article \"courant\"", true);
+  Bind("netbase.affichageTrace", a.NetBaseAffichageTrace, AMode, "Affichage du compte rendu de la lecture et écriture",
        false);
-  Bind("resultatbase.tracer", o.ResultatBaseTracer, AMode,
+  Bind("resultatbase.tracer", a.ResultatBaseTracer, AMode,
        "trace chaque levée d'un résultat de base dans le journal d'événements de l'environnement de développement",
        false);
-  Bind("resultatbase.tracerpileappel", o.ResultatBaseTracerPileAppel, AMode,
+  Bind("resultatbase.tracerpileappel", a.ResultatBaseTracerPileAppel, AMode,
        "trace la pile d'appels après chaque levée d'un résultat de base", false);
-  Bind("resultatbase.profondeurpileappels", o.ResultatBaseProfondeurPileAppels, AMode,
+  Bind("resultatbase.profondeurpileappels", a.ResultatBaseProfondeurPileAppels, AMode,
        "Profondeur pile d'appels (-1 pour tracer la pile complète)", -1);
-  Bind("serveurhttp.desactiverfiltrefichiers", o.ServeurHttpDesactiverFiltreFichiers, AMode,
+  Bind("serveurhttp.desactiverfiltrefichiers", a.ServeurHttpDesactiverFiltreFichiers, AMode,
        "Désactiver le filtrage des fichiers Http", false);
-  Bind("reseau.TaillePaquetsFlux", o.ReseauTaillePaquetsFlux, AMode, "Taille des \"paquets\" lors de l'envoi de flux (en Ko)",
+  Bind("reseau.TaillePaquetsFlux", a.ReseauTaillePaquetsFlux, AMode, "Taille des \"paquets\" lors de l'envoi de flux (en Ko)",
        uint32_t(64));
-  Bind("reseau.TraceChargementBase", o.ReseauTraceChargementBase, AMode, "Trace des temps de transfert de flux",
+  Bind("reseau.TraceChargementBase", a.ReseauTraceChargementBase, AMode, "Trace des temps de transfert de flux",
        uint32_t(0));
 }
 

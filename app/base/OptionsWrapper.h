@@ -154,7 +154,26 @@ class TOptionsWrapper : public TObject {
   IPtr<IOptionSaisiesDiverses> FOptionSaisiesDiverses;
 };
 
-// The libraries' options ("Options librairies") over OptionsLibrairies().
+// The libraries' options that no foundation reads yet: kept here so that the
+// options file and window hold the whole table.
+struct TAutresOptionsLibrairies {
+  bool TraceActif = false;                    // "trace.actif"
+  bool XiDebugXi = false;                     // "xi.debugxi"
+  bool XiDecalageXi = false;                  // "xi.decalagexi"
+  bool XiVerifReferencement = false;          // "xi.verifreferencement"
+  bool XiIgnoreCheckCurrent = true;           // "xi.IgnoreCheckCurrent"
+  bool NetBaseAffichageTrace = false;         // "netbase.affichageTrace"
+  bool ResultatBaseTracer = false;            // "resultatbase.tracer"
+  bool ResultatBaseTracerPileAppel = false;   // "resultatbase.tracerpileappel"
+  int32_t ResultatBaseProfondeurPileAppels = -1;     // "resultatbase.profondeurpileappels"
+  bool ServeurHttpDesactiverFiltreFichiers = false;  // "serveurhttp.desactiverfiltrefichiers"
+  uint32_t ReseauTaillePaquetsFlux = 64;      // "reseau.TaillePaquetsFlux" (Ko)
+  uint32_t ReseauTraceChargementBase = 0;     // "reseau.TraceChargementBase"
+};
+TAutresOptionsLibrairies& AutresOptionsLibrairies();
+
+// The libraries' options ("Options librairies") over OptionsLibrairies()
+// and AutresOptionsLibrairies().
 class TOptionsWrapperLibrairies : public TOptionsWrapper {
   KVO_CLASS(TOptionsWrapperLibrairies, TOptionsWrapper)
 

@@ -18,18 +18,6 @@ struct TOptionsLibrairies {
   bool XiCheckIndexes = false;    // "xi.checkIndexes"
   bool XiVerifXiModifie = false;  // "xi.verifximodifie"
   TypeOptionAssert AssertionsAsmInt3 = TypeOptionAssert::cAssertStd;  // "assertions.asm_int_3"
-  bool TraceActif = false;                    // "trace.actif"
-  bool XiDebugXi = false;                     // "xi.debugxi"
-  bool XiDecalageXi = false;                  // "xi.decalagexi"
-  bool XiVerifReferencement = false;          // "xi.verifreferencement"
-  bool XiIgnoreCheckCurrent = true;           // "xi.IgnoreCheckCurrent"
-  bool NetBaseAffichageTrace = false;         // "netbase.affichageTrace"
-  bool ResultatBaseTracer = false;            // "resultatbase.tracer"
-  bool ResultatBaseTracerPileAppel = false;   // "resultatbase.tracerpileappel"
-  int32_t ResultatBaseProfondeurPileAppels = -1;     // "resultatbase.profondeurpileappels"
-  bool ServeurHttpDesactiverFiltreFichiers = false;  // "serveurhttp.desactiverfiltrefichiers"
-  uint32_t ReseauTaillePaquetsFlux = 64;      // "reseau.TaillePaquetsFlux" (Ko)
-  uint32_t ReseauTraceChargementBase = 0;     // "reseau.TraceChargementBase"
 };
 
 inline const QString cNomOptionsLibrairies = QStringLiteral("Options librairies");

@@ -1,11 +1,20 @@
 #include "ui/appbase/ApplicationWidgets.h"
 
-#include "app/base/ApplicationQt.h"
+#include "app/base/ApplicationVarnholt.h"
 
 namespace kvo {
 
 bool TApplicationWidgets::notify(QObject* AReceveur, QEvent* AEvenement) {
-  return NotifyProtege([&] { return QApplication::notify(AReceveur, AEvenement); });
+  try {
+    return QApplication::notify(AReceveur, AEvenement);
+  } catch (...) {
+    // As TApplicationQt: nothing may cross the dispatcher.
+    try {
+      TraiterExceptionBoucle();
+    } catch (...) {
+    }
+    return false;
+  }
 }
 
 }  // namespace kvo

@@ -289,8 +289,13 @@ TEST_F(OptionsWrapper, TheProductOptionsTable) {
 
 TEST_F(OptionsWrapper, TheLibraryOptionsTable) {
   const TOptionsLibrairies avant = OptionsLibrairies();
-  auto retablir = Finally([&] { OptionsLibrairies() = avant; });
+  const TAutresOptionsLibrairies autresAvant = AutresOptionsLibrairies();
+  auto retablir = Finally([&] {
+    OptionsLibrairies() = avant;
+    AutresOptionsLibrairies() = autresAvant;
+  });
   OptionsLibrairies() = TOptionsLibrairies{};
+  AutresOptionsLibrairies() = TAutresOptionsLibrairies{};
   Owned<TOptionsWrapperLibrairies> o(Create<TOptionsWrapperLibrairies>());
   o->Initialiser();
   EXPECT_EQ(cNomOptionsLibrairies, o->NomOptions());
