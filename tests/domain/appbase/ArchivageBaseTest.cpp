@@ -291,6 +291,7 @@ struct ArchivageBase : TEssaiCommandesBase {
   void SetUp() override {
     TEssaiCommandesBase::SetUp();
     Archives = F.Chemin("archives");
+    ASSERT_TRUE(QDir().mkpath(Archives));
   }
   void Ouvrir(const QString& ANom = "College.kvo") {
     const QString nom = F.Chemin(ANom);
@@ -369,6 +370,7 @@ TEST_F(ArchivageBase, ARelativeFolderFromTheBaseFileIsRefusedAndJournalled) {
 
 TEST_F(ArchivageBase, AMissingFolderIsCreatedAfterTheConfirmationOfAFolderOfTheUser) {
   Ouvrir();
+  ASSERT_TRUE(QDir(Archives).removeRecursively());
   Tache->InitialiserParametres(Parametres(Archives, 5, {TypeOptionArchivage::oaAChaqueOuverture}), false);
   const QString question = "message:|" +
                            TraduireCle("WinArchivageEtSauvegardeConfirmerCreationRepertoire").replace("%s", Archives) +

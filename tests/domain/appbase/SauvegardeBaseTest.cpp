@@ -174,7 +174,7 @@ TEST_F(SauvegardeBase, ACopyOverAnExistingFileAsksFirst) {
     EXPECT_EQ("message:|" + Cle("WinFichier/FichierExisteDeja").replace("%s", "\r\n") + "|[MDBYes,MDBNo]|MDTConfirmation",
               Dialogues->Journal.last());
   }
-  // without confirmation, no question
+  // no file there: no question
   Dialogues->Journal.clear();
   IPtr<IErreur> erreur;
   EnregistrerUneCopieDeLaBase(F.Chemin("Autre.kvo"), true, erreur);
