@@ -54,8 +54,6 @@ bool EstVraiDossier(const QFileInfo& AInfo) { return !AInfo.isSymLink() && AInfo
 
 QString SansExtension(const QString& ANomFichier) { return QFileInfo(ANomFichier).completeBaseName(); }
 
-TBaseXiKVO* BaseXiKVOCourante() { return dynamic_cast<TBaseXiKVO*>(BaseXiDeNumero(RangBaseCourante())); }
-
 }  // namespace
 
 // --- archive names
@@ -155,7 +153,7 @@ TTacheArchivageKVO::TTacheArchivageKVO(TMulticastEventsManager* AGestionnaireEve
 void TTacheArchivageKVO::Changement() { GestionnaireEvenements().Event<TArchivageAutoChangeEvent>().Invoke(this); }
 
 void TTacheArchivageKVO::LireParametres(bool AbForceInactive) {
-  TBaseXiKVO* base = BaseXiKVOCourante();
+  TBaseXiKVO* base = BaseXiCourante();
   if (!base || !base->FParametresTachesAuto) {
     InitialiserParametres(ParametresParDefaultArchivage(), AbForceInactive);
     return;
