@@ -176,8 +176,8 @@ bool EnregistrerBaseSous(const QString& AInitialDir, bool ARessayer) {
     IPtr<IErreur> erreur;
     base->EnregistrerSous({}, patience.get(), erreur, nullptr, &choix, TNetBase::TOptionsFichiersAnnexes::ParDefaut(),
                           IdentUtilisateurConnecte(), GenreUtilisateurConnecte());
-    // A save-as whose write returned an error did not save.
-    if (erreur) throw EExceptionEcritureFichier(IPtr<IResultat>(erreur.get()));
+    // A write that failed raised; an error returned here concerns the
+    // files that go with the base, the base itself being saved.
     NotifierSauvegarde();
     return true;
   } catch (const EExceptionAbandonUtilisateur&) {

@@ -357,12 +357,12 @@ TEST_F(ArchivageBase, NothingIsArchivedOffHoldForAReaderOrForANonKvoFile) {
 
 TEST_F(ArchivageBase, ARelativeFolderFromTheBaseFileIsRefusedAndJournalled) {
   Ouvrir();
-  Tache->InitialiserParametres(Parametres("archives", 5, {TypeOptionArchivage::oaAChaqueOuverture}), false);
+  Tache->InitialiserParametres(Parametres("relatif", 5, {TypeOptionArchivage::oaAChaqueOuverture}), false);
   const QString courant = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(F.FDossier.path()));
   auto retablir = Finally([&] { QDir::setCurrent(courant); });
   Archiveur->FaireSurOuvertureBase();
-  EXPECT_FALSE(QDir(F.Chemin("archives")).exists());
+  EXPECT_FALSE(QDir(F.Chemin("relatif")).exists());
   ASSERT_EQ(1, Journaux->Entrees.size());
   EXPECT_TRUE(Journaux->Entrees[0].startsWith(
       "Archivage||Exception levée lors de l'archivage à l'ouverture d'une base KVO|Le répertoire d'archivage n'est pas un chemin absolu"));

@@ -229,6 +229,7 @@ TEST_F(SauvegardeBase, AnOlderVersionIsForcedToSaveAsUnlessTheDeveloperOptionSay
 
   // a base of the current version is closed with them
   BaseOuverte();
+  TNetBaseCommandes::EcrituresParametresUtilisateur = 0;
   EXPECT_TRUE(FermerBaseAvecConfirmation());
   EXPECT_EQ(1, TNetBaseCommandes::EcrituresParametresUtilisateur);
 }
