@@ -10,6 +10,7 @@
 #include "app/base/DisqueInfos.h"
 #include "app/base/GenreFichierExterne.h"
 #include "app/base/InformationApplication.h"
+#include "app/base/OptionsWrapper.h"
 #include "app/base/PaysDistribution.h"
 #include "app/base/Registre.h"
 #include "app/base/TraceProtocole.h"
@@ -42,6 +43,7 @@ std::span<const TModule> ModulesApp() {
       {"ProxyGeneriqueServiceInvocable", &InitialiserModule_ProxyGeneriqueServiceInvocable, nullptr},
       {"ProxyAutoServiceInvocable", &InitialiserModule_ProxyAutoServiceInvocable, nullptr},
       {"ServiceInvocable", &InitialiserModule_ServiceInvocable, nullptr},
+      {"OptionsWrapper", &InitialiserModule_OptionsWrapper, nullptr},
   };
   return modules;
 }

@@ -38,8 +38,9 @@ KVO_INTERFACE(ITachePlanifiee, IInterface, "{F1DF3CB4-DF40-464E-8101-F9A0A39EEBB
   virtual void Executer(IPtr<IErreur>& AErreur) = 0;
 };
 
-// Created attached: its owner frees it.
-class TCustomTachePlanifiee : public TObjetInterfacable, public ITachePlanifiee {
+// Created attached: its owner frees it. The interface is a virtual base so
+// that a task may also implement an interface derived from it.
+class TCustomTachePlanifiee : public TObjetInterfacable, public virtual ITachePlanifiee {
   KVO_CLASS(TCustomTachePlanifiee, TObjetInterfacable)
   KVO_IMPLEMENTS(ITachePlanifiee)
 

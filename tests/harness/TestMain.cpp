@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   // One Qt application for the whole run: timers, socket notifiers and the
   // main loop of the application object need its event dispatcher.
 #ifdef KVO_TESTS_WIDGETS
+  // windows are made offscreen, also when the tests are only listed
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   kvo::TApplicationWidgets qt(argc, argv);
 #else
   kvo::TApplicationQt qt(argc, argv);

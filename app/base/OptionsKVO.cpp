@@ -1,0 +1,10 @@
+#include "app/base/OptionsKVO.h"
+
+namespace kvo {
+
+TOptionsKVO& OptionsKVO() {
+  static TOptionsKVO options;
+  return options;
+}
+
+}  // namespace kvo
