@@ -5,11 +5,14 @@
 // records cut short.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/users/CryptageLoginMotDePasse.h"
 #include "core/objects/Convertisseurs.h"
 #include "data/stored/shared/NetTableQrn_InfosProfesseurAvantTavrin.h"
 #include "data/stored/shared/NetTableTav_Professeur.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
+#include "tests/data/stored/shared/EtablissementsVSAvantTavrinTest.h"
 #include "tests/data/stored/shared/NetTavFixture.h"
 #include "tests/data/stored/shared/OctetsArticle.h"
 #include "tests/data/stored/shared/ServicesProfesseurTest.h"
@@ -110,9 +113,7 @@ struct TBaseAncienne {
     Authentifiants = EnregistrerServiceTest<TServiceAuthentifiantTest>(b.Proxies(), x->FAuthentifiant);
     Inspecteurs = EnregistrerServiceTest<TServiceInspecteurPedagogiqueTest>(b.Proxies(), x->FInspecteurPedagogique);
     Historiques = EnregistrerServiceTest<TServiceProfesseurHistoriqueTest>(b.Proxies(), x->FProfesseurHistorique);
-    TDictionnaireConvertisseurs* d = b.FBase->Convertisseurs();
-    d->AjouterTranslateurCardinal(QString::fromLatin1(cTranslateurEtablissementVSAvantTavrin));
-    d->AjouterTranslation(QString::fromLatin1(cTranslateurEtablissementVSAvantTavrin), 7, 15);
+    TraduireEtablissementsVSAvantTavrin(b.FBase, {{7, 15}});
   }
   template <class Xi, class F>
   static uint32_t Creer(Xi* ATable, uint32_t AIdent, F AModifier) {
@@ -189,7 +190,7 @@ TEST(NetProfesseurAncien, ChaqueLayoutDuProduitDonneLeProfesseurEtSesArticlesLie
     EXPECT_EQ("2750712345678", p.NumeroInsee.EnChaine());
     EXPECT_EQ(1u, p.NombreDoccurences);
     EXPECT_EQ(18.5, p.QuotiteService.EnReel());
-    if (c.AvecQuotiteServiceRendu) EXPECT_EQ(17.0, p.QuotiteServiceRendu.EnReel());
+    EXPECT_EQ(c.AvecQuotiteServiceRendu ? 17.0 : 0.0, p.QuotiteServiceRendu.EnReel());
     EXPECT_EQ(2.0, p.MaxHeuresServices.EnReel());
     EXPECT_TRUE(p.RemplacantPotentiel);
     EXPECT_EQ(4u, p.NombreHeuresP1);
@@ -295,7 +296,7 @@ TEST(NetProfesseurAncien, LeNomDInspecteurSeCoupeAuPremierBlanc) {
   TBaseAncienne a(P::PVH_KVO, Version(13, 9, 0, 0));
   TAncien blanc;
   blanc.NomInspecteur = QStringLiteral("   ");
-  a.Lire({ancien8(744, blanc)}, true);
+  a.Lire({ancien8(744, blanc)}, false);
   EXPECT_EQ(0u, a.Professeur(9)->NumeroInspecteur);
   EXPECT_TRUE(a.Inspecteurs->FAppels.isEmpty());
   // an existing inspector is found, accents and case aside

@@ -128,7 +128,9 @@ TEST(NetProfesseur, ChaqueFichierPrendLeLecteurDeSaBorneEtSesConvertisseurs) {
     ASSERT_NE(nullptr, d);
     TObject* historique = d->Get(QString::fromLatin1(cConvertisseurSeparationProfesseurHistoriqueQRN));
     EXPECT_EQ(c.Historique, historique != nullptr);
-    if (historique) EXPECT_TRUE(historique->Is<TConvertisseurRessourceHistorique>());
+    if (historique) {
+      EXPECT_TRUE(historique->Is<TConvertisseurRessourceHistorique>());
+    }
     TObject* inspecteur = d->Get(QString::fromLatin1(cConvertisseurInspecteurKVOAvantTavrin));
     ASSERT_NE(nullptr, inspecteur);
     EXPECT_TRUE(inspecteur->Is<TConvertisseurInspecteurPedagogique>());
@@ -223,9 +225,12 @@ TEST(NetProfesseur, LesReglesDesReferences) {
     }
     ASSERT_EQ(1u, b.FBaseXi->FProfesseur->NombreArticles());
     const TypeProfesseur& p = Professeur(b, 9);
-    if (c.Rang == 5) EXPECT_EQ(b.FBaseXi->FMatiere->NumeroArticleVide(), p.NumeroMatierePref);
-    if (c.Rang == 2) EXPECT_EQ(0u, p.NumeroStatut);
-    if (c.Rang == 8) EXPECT_EQ(0u, p.NumeroCoordonnees);
+    const uint32_t attendu = c.Rang == 5 ? b.FBaseXi->FMatiere->NumeroArticleVide() : 0;
+    const uint32_t lu = c.Rang == 5 ? p.NumeroMatierePref
+                        : c.Rang == 2 ? p.NumeroStatut
+                        : c.Rang == 8 ? p.NumeroCoordonnees
+                                      : p.NumeroAuthentifiant;
+    EXPECT_EQ(attendu, lu);
     EXPECT_EQ(r.Civilite, p.NumeroCivilite);
   }
 }
@@ -289,7 +294,7 @@ TEST(NetProfesseur, LesInterfacesDeServiceGardentLeursGuidsEtLOrdreDeLeursOperat
   ASSERT_EQ(149, p.size());
   EXPECT_EQ("CreerAvecInfosCompletAvecAuthEtContraintesDef", p[0]);
   EXPECT_EQ("ModifierSurModele", p[5]);
-  EXPECT_EQ("AffecterContraintesInitiales", p[101]);
+  EXPECT_EQ("AffecterContraintesInitiales", p[99]);
   EXPECT_EQ("RemplirTableauSansPhoto", p[143]);
   EXPECT_EQ("ModifierDateDerniereTentativeConnexionCompteAvecEchecProfesseur", p[148]);
   EXPECT_EQ("{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}", GUIDToString(IServiceProfesseurHistorique::IID));

@@ -70,6 +70,7 @@ class TServiceInspecteurPedagogiqueTest : public TServiceTavTest<kvo::TXiInspect
     kvo::TypeInspecteurPedagogique i = FTable->NouvelArticle();
     i.Nom = ANom;
     i.Prenom = APrenom;
+    i.Ident = FTable->GetIdentValide();
     ANumeroCree = FTable->CreerArticle(i);
     return nullptr;
   }
@@ -194,6 +195,7 @@ class TServiceProfesseurTest : public TServiceTavTest<kvo::TXiProfesseur>, publi
       p.Nom = std::get<0>(arguments);
       p.Prenom = std::get<1>(arguments);
       p.NombreDoccurences = std::get<4>(arguments);
+      p.Ident = FTable->GetIdentValide();
       std::get<54>(arguments) = FTable->CreerArticle(p);
     }
     if constexpr (!std::is_void_v<R>) return R{};
