@@ -89,6 +89,7 @@
 #include "data/stored/shared/NetTableTav_PeriodeCalendrier.h"
 #include "data/stored/shared/NetTableTav_Personnel.h"
 #include "data/stored/shared/NetTableTav_PilierDeCompetence.h"
+#include "data/stored/shared/NetTableTav_Professeur.h"
 
 namespace kvo {
 
@@ -213,7 +214,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLienParente>},
     {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationPersonnel>},
     {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPersonnel>},
-    {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseur>},
+    {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurProfesseur>},
     {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
     {103, "JOURFERIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiJourFerie>},
     {104, "MODALITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModalite>},
