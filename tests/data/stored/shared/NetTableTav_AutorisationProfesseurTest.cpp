@@ -90,8 +90,8 @@ TEST(NetAutorisationProfesseur, TheCurrentLayoutReadsAndWritesBackByteForByte) {
   EXPECT_EQ("TNetAutorisationProfesseur", b.NetXi(cLigneAutorisationProfesseur)->ClassName());
   // AutKvo of 72 bytes holding T 81 without T 80: the current layout takes it as stored
   const QByteArray autKvo = droits({81, 200});
-  const QByteArray fichier = EnteteTable(9, 2) + cArTi + courant(9, 2, QString::fromUtf8("Profil été"), autKvo, false, 600) +
-                             cArTi + courant(4, 0, "Vide", QByteArray(), true, 1800);
+  const QByteArray fichier = EnteteTable(9, 2) + cArTi + courant(4, 0, "Vide", QByteArray(), true, 1800) + cArTi +
+                             courant(9, 2, QString::fromUtf8("Profil été"), autKvo, false, 600);
   TBaseTavFichier::Lire(b.NetXi(cLigneAutorisationProfesseur), fichier);
   ASSERT_EQ(2u, b.FBaseXi->FAutorisationProfesseur->NombreArticles());
   const TypeAutorisationProfesseur& p = Profil(b, 9);
@@ -270,19 +270,19 @@ TEST(NetAutorisationProfesseur, GradeBookBefore10_0_0ConvertsRightsByNameWithIts
   const TypeAutorisationModeEnseignant& e = p.AutModeEnseignant;
   EXPECT_TRUE(e.AccesDossierEleve && e.AccesPhotoEleve && e.AutCahierDeTexte.ToutConsulter && e.AutNet.AccesActualites);
   EXPECT_FALSE(e.AutNet.AccesLoginEleve);
-  EXPECT_EQ(3u, e.AutAbsence.NbSemainesAvant);
+  EXPECT_EQ(3u, uint32_t(e.AutAbsence.NbSemainesAvant));
   EXPECT_TRUE(e.AutAbsence.AutoriserSaisie);
-  EXPECT_EQ(1u, e.AutAbsence.SaisieNbJoursAvant);
+  EXPECT_EQ(1u, uint32_t(e.AutAbsence.SaisieNbJoursAvant));
   EXPECT_TRUE(e.AccesFicheResponsables);  // from DossierEleve
   // the web block: its own DossierEleve, no absence entry, no responsible's file
   const TypeAutorisationModeEnseignant& i = p.AutInternet;
   EXPECT_TRUE(i.AccesDossierEleve);
   EXPECT_FALSE(i.AccesFicheResponsables);
   EXPECT_FALSE(i.AutAbsence.AutoriserSaisie);
-  EXPECT_EQ(0u, i.AutAbsence.SaisieNbJoursAvant);
+  EXPECT_EQ(0u, uint32_t(i.AutAbsence.SaisieNbJoursAvant));
   for (const TypeAutorisationModeEnseignant* bloc : {&e, &i}) {
     EXPECT_TRUE(bloc->AutCahierDeTexte.JoindreDocument);
-    EXPECT_EQ(5000, bloc->AutCahierDeTexte.TailleMaxDocJoint);
+    EXPECT_EQ(5000, int32_t(bloc->AutCahierDeTexte.TailleMaxDocJoint));
     EXPECT_TRUE(bloc->AccesNotesEtDevoirs && bloc->ModifierFicheService);
     EXPECT_EQ(Octets(TypeAutorisationCompetence{}), Octets(bloc->AutCompetence));
     EXPECT_FALSE(bloc->AccesStage || bloc->ModifierFicheProf || bloc->AccesExportICAL);
@@ -317,7 +317,7 @@ TEST(NetAutorisationProfesseur, GradeBook10_0_0And10_5TakeTheirCompetencesFromTh
     EXPECT_TRUE(e.AutCompetence.SaisirCompetences && e.AutCompetence.SaisirNiveauA2);
     EXPECT_FALSE(e.AutCompetence.SaisirPilier4);  // the block's B2i right is dropped
     EXPECT_TRUE(e.AutCahierDeTexte.JoindreDocument);
-    EXPECT_EQ(1234, e.AutCahierDeTexte.TailleMaxDocJoint);
+    EXPECT_EQ(1234, int32_t(e.AutCahierDeTexte.TailleMaxDocJoint));
     EXPECT_FALSE(e.AccesNotesEtDevoirs);
     EXPECT_EQ(c.Taille == 212, bool(e.AutStage.SaisieMaitreDeStage));
     const TypeAutorisationModeEnseignant& i = p.AutInternet;
@@ -342,13 +342,13 @@ TEST(NetAutorisationProfesseur, GradeBook11_5ReadsThePackedLayoutBehindItsMarker
   EXPECT_TRUE(p.AutOstrel.SaisieNotes);
   const TypeAutorisationModeEnseignant& e = p.AutModeEnseignant;
   EXPECT_TRUE(e.AutAbsence.SaisieSimplifiee && e.AutAbsence.AutoriserSaisie);
-  EXPECT_EQ(2u, e.AutAbsence.SaisieNbJoursAvant);
+  EXPECT_EQ(2u, uint32_t(e.AutAbsence.SaisieNbJoursAvant));
   EXPECT_TRUE(e.AutCompetence.SaisirPilier4);  // the old B2i right
   EXPECT_TRUE(e.AutCompetence.SaisirPilier7);
   EXPECT_FALSE(e.AutCompetence.SaisirPilierPerso || e.AutCompetence.SaisirGrille || e.AutCompetence.SaisirSousItems);
   EXPECT_TRUE(e.AccesExportICAL && e.AutStage.AccesEntreprise);
   EXPECT_FALSE(e.AutStage.AccesSession);
-  EXPECT_EQ(77, e.AutCahierDeTexte.TailleMaxDocJoint);
+  EXPECT_EQ(77, int32_t(e.AutCahierDeTexte.TailleMaxDocJoint));
   EXPECT_FALSE(e.AutCahierDeTexte.JoindreDocument);
   EXPECT_EQ(Octets(TypeAutorisationModeEnseignant{}), Octets(p.AutInternet));
 }
@@ -376,7 +376,7 @@ TEST(NetAutorisationProfesseur, BadInputStopsWithAClearErrorOrMarksTheArticle) {
        "Erreur de lecture du flux", 0},
       // a raw grade-book record cut short
       {"253 coupé", P::PVH_QUIRANE, Version(11, 5, 0, 0),
-       EnteteTable(7, 1) + cArTi + TEnregistrementQRN(253, large(30, "P")).Octets.left(200), "(décalage ?)", 0},
+       EnteteTable(7, 1) + cArTi + TEnregistrementQRN(253, large(30, "P")).Octets.left(200), "article incomplet", 0},
       {"160 coupé", P::PVH_QUIRANE, Version(9, 5, 0, 0),
        EnteteTable(7, 2) + TEnregistrementQRN(160, ansi(30, "P")).Octets, "(décalage ?)", 0},
       // a label length beyond its slot: cut, the profile kept with an error
@@ -476,7 +476,7 @@ TEST(NetAutorisationProfesseur, ANewBaseGetsBothBuiltInProfilesWithTheirRights) 
   // the table of the built-in rights, for the rows that differ between the two
   const TypeAutorisationProfesseur& p1 = b.T()->Get(b.T()->NumeroProfil1());
   EXPECT_TRUE(p1.AutModeEnseignant.MasquerAppreciation && p1.AutInternet.MasquerAppreciation);
-  EXPECT_EQ(5000, p1.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint);
+  EXPECT_EQ(5000, int32_t(p1.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint));
   const TypeAutorisationProfesseur& p2 =
       b.T()->Get(b.T()->NumeroArticleDOrigineCreationSaufUtilisateur(O::OCAPr_Pre_Profil2));
   EXPECT_TRUE(p2.AutOstrel.AutProfPrincipal.SaisieOrientation && p2.AutModeEnseignant.AutNet.AccesActualites);

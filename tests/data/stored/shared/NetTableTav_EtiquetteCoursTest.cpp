@@ -126,9 +126,8 @@ struct TBaseEtiquettes : TBaseTavFichier {
 TEST(NetEtiquetteCours, TheCurrentLayoutReadsAndWritesBackByteForByte) {
   TBaseTavFichier b(P::PVH_KVO, Version(16, 0, 3, 0));
   const QByteArray fichier =
-      EnteteTable(12, 2) + cArTi +
-      etiquette(12, 6, QString::fromUtf8("Annulation de séance"), "CA", {"P", "G", "C", "D", "S"}) + cArTi +
-      etiquette(3, 0, "Sortie", "SO", {"", "", "", "", ""});
+      EnteteTable(12, 2) + cArTi + etiquette(3, 0, "Sortie", "SO", {"", "", "", "", ""}) + cArTi +
+      etiquette(12, 6, QString::fromUtf8("Annulation de séance"), "CA", {"P", "G", "C", "D", "S"});
   TBaseTavFichier::Lire(b.NetXi(cLigneEtiquetteCours), fichier);
   ASSERT_EQ(2u, b.FBaseXi->FEtiquetteCours->NombreArticles());
   const TypeEtiquetteCours& e = Etiquette(b, 12);
@@ -279,9 +278,11 @@ TEST(NetEtiquetteCours, AStandardLabelGetsItsReasonBackAndAUserLabelOfAStandardR
   TypeEtiquetteCours annule = ArticleEtiquetteStd(cEtiquettesStd[5]);
   annule.Raison = QStringLiteral("Annulé par moi");
   annule.Code = QStringLiteral("XX");
+  annule.Ident = 1;
   const uint32_t nAnnule = b.T()->CreerArticle(annule);
   TypeEtiquetteCours permanence = b.T()->NouvelArticle();
   permanence.Raison = QStringLiteral("Permanence");
+  permanence.Ident = 2;
   const uint32_t nPermanence = b.T()->CreerArticle(permanence);
   // search only: nothing changed, nothing created, what exists recorded
   b.Gerer(true);
