@@ -278,11 +278,11 @@ TEST(NetEtiquetteCours, AStandardLabelGetsItsReasonBackAndAUserLabelOfAStandardR
   TypeEtiquetteCours annule = ArticleEtiquetteStd(cEtiquettesStd[5]);
   annule.Raison = QStringLiteral("Annulé par moi");
   annule.Code = QStringLiteral("XX");
-  annule.Ident = 1;
+  annule.Ident = 101;
   const uint32_t nAnnule = b.T()->CreerArticle(annule);
   TypeEtiquetteCours permanence = b.T()->NouvelArticle();
   permanence.Raison = QStringLiteral("Permanence");
-  permanence.Ident = 2;
+  permanence.Ident = 102;
   const uint32_t nPermanence = b.T()->CreerArticle(permanence);
   // search only: nothing changed, nothing created, what exists recorded
   b.Gerer(true);
