@@ -34,6 +34,7 @@
 #include "data/stored/shared/NetTableTav_AlternanceVUV.h"
 #include "data/stored/shared/NetTableTav_Authentifiant.h"
 #include "data/stored/shared/NetTableTav_AutorisationPersonnel.h"
+#include "data/stored/shared/NetTableTav_AutorisationProfesseur.h"
 #include "data/stored/shared/NetTableTav_AvisOrientation.h"
 #include "data/stored/shared/NetTableTav_Calendrier.h"
 #include "data/stored/shared/NetTableTav_Civilite.h"
@@ -55,6 +56,7 @@
 #include "data/stored/shared/NetTableTav_EleveHistorique.h"
 #include "data/stored/shared/NetTableTav_Etablissement.h"
 #include "data/stored/shared/NetTableTav_EtablissementBase.h"
+#include "data/stored/shared/NetTableTav_EtiquetteCours.h"
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
 #include "data/stored/shared/NetTableTav_FichierExterne.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
@@ -148,7 +150,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
     {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissement>},
     {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissementBase>},
-    {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtiquetteCours>},
+    {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtiquetteCours>},
     {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurExamenScolaire>},
     {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionEntreprise>},
     {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionPersonnel>},
@@ -206,7 +208,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
     {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},
     {92, "METAMATIERE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMetaMatiere>},
-    {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationProfesseur>},
+    {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationProfesseur>},
     {94, "MODALITESERVICE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteService>},
     {95, "NATURESUPPORT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNatureSupport>},
     {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiere>},
