@@ -187,6 +187,10 @@ void MarquerRessourceAActualiser(TypeGenreRessource AGenre, uint32_t ANumero) {
   if (EnsembleCardinal* m = Marques(AGenre); m && ANumero != 0) m->Add(ANumero);
 }
 
+void MarquerRessourceCouranteAActualiser(const TBaseXiKVO* ABase, TypeGenreRessource AGenre) {
+  MarquerRessourceAActualiser(AGenre, NumeroRessourceCourante(ABase, AGenre));
+}
+
 void MarquerRessourceEtLieesAActualiser(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
   MarquerRessourceAActualiser(AGenre, ANumero);
   for (const TypeGenreRessourceEtNumero& r : RessourcesParcourues(ABase, AGenre, ANumero, true))
@@ -202,6 +206,10 @@ void MarquerRessourcesCoursAActualiser(const TBaseXiKVO* ABase, uint32_t ANumero
   for (uint32_t nr : relations->NumerosArticlesDeCoursNumero(ANumeroCours))
     if (const TypeRelationCoursRessource* r = relations->Contenu(nr))
       MarquerRessourceAActualiser(r->GenreRessource, r->NumeroRessource);
+}
+
+void MarquerRessourcesCoursCourantAActualiser(const TBaseXiKVO* ABase) {
+  if (const uint32_t cours = ABase->FCours->NumeroArticleCourant()) MarquerRessourcesCoursAActualiser(ABase, cours);
 }
 
 void MarquerToutesRessourcesAActualiser(const TBaseXiKVO* ABase) {
@@ -341,6 +349,16 @@ bool ActualiserRessourceSiMarquee(TBaseXiKVO* ABase, TypeGenreRessource AGenre, 
   return true;
 }
 
+bool ActualiserRessourceExistanteSiMarquee(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+  const TXiClientServeur_* table = ABase->TableDuGenreRessource(AGenre);
+  if (!table || !table->Existe(ANumero)) return false;
+  return ActualiserRessourceSiMarquee(ABase, AGenre, ANumero);
+}
+
+bool ActualiserRessourceCouranteSiMarquee(TBaseXiKVO* ABase, TypeGenreRessource AGenre) {
+  return ActualiserRessourceSiMarquee(ABase, AGenre, NumeroRessourceCourante(ABase, AGenre));
+}
+
 void ActualiserRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
   bool cree;
   TypePointeurOccupationRessource& fiche = OccupationsDeLaBase(ABase)->TrouverOuCreer(AGenre, ANumero, cree);
@@ -447,6 +465,11 @@ TypeDuree OccupationDeRessourceCourante(TBaseXiKVO* ABase, TypeGenreRessource AG
 QString OccupationDeRessourceEnChaine(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                       const TCustomFormateurDuree& AFormateur) {
   return AFormateur.DureeEnChaine(OccupationDeRessource(ABase, AGenre, ANumero));
+}
+
+QString OccupationDeRessourceCouranteEnChaine(TBaseXiKVO* ABase, TypeGenreRessource AGenre,
+                                              const TCustomFormateurDuree& AFormateur) {
+  return OccupationDeRessourceEnChaine(ABase, AGenre, NumeroRessourceCourante(ABase, AGenre), AFormateur);
 }
 
 TypeDuree OccupationPondereeProfesseurCourant(TBaseXiKVO* ABase) {

@@ -60,12 +60,16 @@ bool RessourceACoursSurCalendrierCloture(TypeGenreRessource AGenre, uint32_t ANu
 // --- stale marks
 
 void MarquerRessourceAActualiser(TypeGenreRessource AGenre, uint32_t ANumero);
+// The article the kind's table is positioned on (nothing without one).
+void MarquerRessourceCouranteAActualiser(const TBaseXiKVO* ABase, TypeGenreRessource AGenre);
 // The resource and every resource the walk reaches from it (a class with
 // its parts, a part with its class).
 void MarquerRessourceEtLieesAActualiser(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
 void MarquerRessourcesAActualiser(TypeGenreRessource AGenre, const std::vector<uint32_t>& ANumeros);
 // Every resource of the course, of the five kinds, over all weeks.
 void MarquerRessourcesCoursAActualiser(const TBaseXiKVO* ABase, uint32_t ANumeroCours);
+// The same for the course the courses' table is positioned on.
+void MarquerRessourcesCoursCourantAActualiser(const TBaseXiKVO* ABase);
 // Every article of the five resource kinds.
 void MarquerToutesRessourcesAActualiser(const TBaseXiKVO* ABase);
 bool RessourceEstMarquee(TypeGenreRessource AGenre, uint32_t ANumero);
@@ -103,6 +107,10 @@ QString DetailOccupationParClasse(TBaseXiKVO* ABase, uint32_t ANumeroProfesseur,
 // within a simulation the mark is put back, so that the resource is
 // recomputed once the simulation has rolled back. True when refreshed.
 bool ActualiserRessourceSiMarquee(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
+// The same once the kind's table holds the article (a deleted resource keeps
+// its mark and is not recomputed), and for the table's current article.
+bool ActualiserRessourceExistanteSiMarquee(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
+bool ActualiserRessourceCouranteSiMarquee(TBaseXiKVO* ABase, TypeGenreRessource AGenre);
 // Recomputes the occupancy record; for a teacher also the weighted service,
 // the half-days of absence and the activities outside teaching.
 void ActualiserRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
@@ -123,6 +131,8 @@ TypeDuree OccupationDeRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, ui
 TypeDuree OccupationDeRessourceCourante(TBaseXiKVO* ABase, TypeGenreRessource AGenre);
 QString OccupationDeRessourceEnChaine(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                       const TCustomFormateurDuree& AFormateur);
+QString OccupationDeRessourceCouranteEnChaine(TBaseXiKVO* ABase, TypeGenreRessource AGenre,
+                                              const TCustomFormateurDuree& AFormateur);
 // The resource's placed places week by week (classes and parts).
 std::array<uint32_t, 52> DureePlaceeDeRessource(TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero);
 

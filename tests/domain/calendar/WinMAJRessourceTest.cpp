@@ -129,6 +129,31 @@ TEST_F(WinMAJRessource, AMarkedResourceIsRefreshedOnce) {
   EXPECT_FALSE(ActualiserRessourceSiMarquee(B.get(), G::Professeur, 0));
 }
 
+TEST_F(WinMAJRessource, CurrentArticleFormsMarkAndRefreshTheArticleTheTableIsOn) {
+  const uint32_t prof = Prof("Martin"), autre = Prof("Durand");
+  const uint32_t cours = CoursProf(prof, 0, 2);
+  EXPECT_NEAR(Heures(G::Professeur, prof), 2, 1e-9);
+  CoursProf(prof, 10, 1);
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(prof));
+  MarquerRessourceCouranteAActualiser(B.get(), G::Professeur);
+  EXPECT_TRUE(RessourceEstMarquee(G::Professeur, prof));
+  EXPECT_FALSE(RessourceEstMarquee(G::Professeur, autre));
+  EXPECT_TRUE(ActualiserRessourceCouranteSiMarquee(B.get(), G::Professeur));
+  EXPECT_FALSE(ActualiserRessourceCouranteSiMarquee(B.get(), G::Professeur));  // unmarked now
+  Owned<TFormateurDureeEnHeuresEtMinutes> f(Create<TFormateurDureeEnHeuresEtMinutes>("h", "", ""));
+  EXPECT_EQ(OccupationDeRessourceCouranteEnChaine(B.get(), G::Professeur, *f), "3h00");
+  // the resources of the current course
+  ASSERT_TRUE(B->FCours->AccederParNumero(cours));
+  MarquerRessourcesCoursCourantAActualiser(B.get());
+  EXPECT_TRUE(RessourceEstMarquee(G::Professeur, prof));
+  // a number the table does not hold keeps its mark and is not computed
+  MarquerRessourceAActualiser(G::Professeur, 999);
+  EXPECT_FALSE(ActualiserRessourceExistanteSiMarquee(B.get(), G::Professeur, 999));
+  EXPECT_TRUE(RessourceEstMarquee(G::Professeur, 999));
+  EXPECT_TRUE(ActualiserRessourceExistanteSiMarquee(B.get(), G::Professeur, prof));
+  EXPECT_FALSE(RessourceEstMarquee(G::Professeur, prof));
+}
+
 TEST_F(WinMAJRessource, ASimulationMarksTheResourceAgain) {
   const uint32_t prof = Prof("Martin");
   CoursProf(prof, 0, 2);
