@@ -8,6 +8,7 @@
 #include "core/persistence/SessionDeTravail.h"
 #include "core/rtl/Format.h"
 #include "core/tables/BaseXi.h"
+#include "ui/appbase/AboutBox.h"
 #include "ui/appbase/Interfaceurs.h"
 
 namespace kvo {
@@ -36,14 +37,22 @@ class TAbonnementsFenetrePrincipale : public TObject {
 TFenetrePrincipale::TFenetrePrincipale(QWidget* AParent)
     : QMainWindow(AParent), FAbonnements(Create<TAbonnementsFenetrePrincipale>(this)) {
   gFenetrePrincipale = this;
+  EnregistrerFenetreExtension(IFenetrePrincipaleBase::IID, static_cast<IFenetrePrincipaleBase*>(this));
 }
 
 TFenetrePrincipale::~TFenetrePrincipale() {
+  RetirerFenetreExtension(IFenetrePrincipaleBase::IID, static_cast<IFenetrePrincipaleBase*>(this));
   if (gFenetrePrincipale == this) gFenetrePrincipale = nullptr;
   for (TMiseAJourMenu* m : std::as_const(FMapHMenuUpdate)) m->Free();
 }
 
 TFenetrePrincipale* TFenetrePrincipale::Instance() { return gFenetrePrincipale; }
+
+void TFenetrePrincipale::AfficherAProposAvantEnregistrerSous() {
+  if (!AfficherAProposApresEnregistrerSous()) return;
+  TAboutBox boite(TypeInfoAPropos::AProposBase, this);
+  boite.exec();
+}
 
 void TFenetrePrincipale::SAbonnerSurCreationDeLaBase(TNetBase* ANetBase) {
   if (!ANetBase || RangBaseCourante() != 0) return;

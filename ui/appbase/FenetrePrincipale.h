@@ -14,6 +14,8 @@
 #include "core/objects/ObjetInterfacable.h"
 #include "core/persistence/NetBase.h"
 #include "core/rtl/Object.h"
+#include "domain/appbase/I_FenetrePrincipaleBase.h"
+#include "ui/appbase/InterfacesWidget.h"
 
 class QMenu;
 
@@ -37,7 +39,8 @@ class TRestaurationBaseParams : public TObjetInterfacable {
   ~TRestaurationBaseParams() override = default;
 };
 
-class TFenetrePrincipale : public QMainWindow {
+// Registered as the program's IFenetrePrincipaleBase while it lives.
+class TFenetrePrincipale : public QMainWindow, public TInterfacesWidget<TFenetrePrincipale, IFenetrePrincipaleBase> {
  public:
   explicit TFenetrePrincipale(QWidget* AParent = nullptr);
   ~TFenetrePrincipale() override;
@@ -51,9 +54,13 @@ class TFenetrePrincipale : public QMainWindow {
   virtual void MiseAJourPermissionsAffichageSurModeEntree() = 0;
   virtual void RemplirChoixPeriodes(TObject* AObjetPeriode, bool AvecRetaillage, bool AvecMAJColonne) {}
   virtual TObject* GetChoixPeriodes() { return nullptr; }
-  virtual void FaireSurSauvegardeBase() {}
-  virtual void FaireSurFermetureBase() {}
-  virtual void Enregistrement(TObject* ASender) = 0;
+  void FaireSurSauvegardeBase() override {}
+  void FaireSurFermetureBase() override {}
+  // The save command; true when the base was saved.
+  virtual bool Enregistrement(TObject* ASender) = 0;
+  bool Enregistrement() override { return Enregistrement(nullptr); }
+  // The about box of the base, when the user did not hide it.
+  void AfficherAProposAvantEnregistrerSous() override;
   virtual void EffacerImagePresentation() {}
   virtual void AfficherImagePresentation() {}
   virtual void MettreAJourCommandesImagePresentation(bool AbForcerInvisible) {}

@@ -64,10 +64,12 @@ TFicheGlobale::TFicheGlobale(QObject* AParent) : QObject(AParent) {
   ChargerDossiersArchivage();
   AppliquerLangue();
   TChangementDeLangue::EnregistrerNotifiable(this);
+  EnregistrerFenetreExtension(IDossiersArchivage::IID, static_cast<IDossiersArchivage*>(this));
   if (!gFicheGlobale) gFicheGlobale = this;
 }
 
 TFicheGlobale::~TFicheGlobale() {
+  RetirerFenetreExtension(IDossiersArchivage::IID, static_cast<IDossiersArchivage*>(this));
   TChangementDeLangue::DesenregistrerNotifiable(this);
   if (gFicheGlobale == this) gFicheGlobale = nullptr;
   delete FPopUpDonnees;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "app/base/ChangementDeLangue.h"
+#include "domain/appbase/I_FenetrePrincipaleBase.h"
 #include "ui/appbase/InterfacesWidget.h"
 
 class QMenu;
@@ -36,8 +37,10 @@ struct TCouleursSkin {
   QColor CouleurFoncee;
 };
 
-// Registered for the language changes while it lives.
-class TFicheGlobale : public QObject, public TInterfacesWidget<TFicheGlobale, INotifiableChangementDeLangue> {
+// Registered for the language changes and as the program's list of archive
+// folders (IDossiersArchivage) while it lives.
+class TFicheGlobale : public QObject,
+                      public TInterfacesWidget<TFicheGlobale, INotifiableChangementDeLangue, IDossiersArchivage> {
  public:
   static constexpr int cNombreMaxDossiersArchivage = 50;
 
@@ -56,7 +59,7 @@ class TFicheGlobale : public QObject, public TInterfacesWidget<TFicheGlobale, IN
   const QStringList& ListeArchivage() const { return FListeArchivage; }
   // While fewer than 50 are known: adds the folder (ignored when present)
   // and writes the whole list to the session settings.
-  void AjouterUnDossierDArchivage(const QString& ANomDossier);
+  void AjouterUnDossierDArchivage(const QString& ANomDossier) override;
   void InitPopMenuFromSkinDataCourant(const TCouleursSkin* ASkinData);
   QMenu* PopUpDonnees() const { return FPopUpDonnees; }
   // Asks for a base file to open, starting from the most recent one.

@@ -4,6 +4,7 @@
 // derives from TInterfacesWidget<itself, its interfaces...> and answers them.
 //
 //   class TGrille : public QWidget, public TInterfacesWidget<TGrille, IGrilleCours> { ... };
+#include "core/objects/DictionnaireExtensions.h"
 #include "core/rtl/Interface.h"
 
 namespace kvo {
@@ -19,5 +20,18 @@ class TInterfacesWidget : public Is... {
   int32_t AddRef() override { return 1; }
   int32_t Release() noexcept override { return 1; }
 };
+
+// A window that answers a service of the extension registry registers itself
+// while it lives: only when the GUID is free, and it takes out only itself.
+inline bool EnregistrerFenetreExtension(const TGUID& AGuid, IInterface* AFenetre) {
+  if (TSingletonDictionnaireExtensions::GetExtension(AGuid)) return false;
+  TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AFenetre);
+  return true;
+}
+inline void RetirerFenetreExtension(const TGUID& AGuid, IInterface* AFenetre) {
+  if (!TSingletonDictionnaireExtensions::Existe()) return;
+  if (IPtr<IInterface> e = TSingletonDictionnaireExtensions::GetExtension(AGuid); e && MemeObjet(e.get(), AFenetre))
+    TSingletonDictionnaireExtensions::SupprimerExtension(AGuid);
+}
 
 }  // namespace kvo

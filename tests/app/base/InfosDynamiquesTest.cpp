@@ -171,7 +171,9 @@ TEST_F(InfosDynamiquesTest, BadAnswersAndRefusedServersLeaveTheCacheAsItWas) {
     const int requetes = serveur.NombreRequetes("soap");
     Recuperer(serveur, &p);
     EXPECT_EQ(ContenuCache(), avant) << c.Nom;
-    if (c.Cle != cCle) EXPECT_EQ(serveur.NombreRequetes("soap"), requetes) << c.Nom;  // nothing asked
+    if (c.Cle != cCle) {
+      EXPECT_EQ(serveur.NombreRequetes("soap"), requetes) << c.Nom;  // nothing asked
+    }
   }
 }
 

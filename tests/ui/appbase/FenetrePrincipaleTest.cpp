@@ -24,7 +24,11 @@ class TFenetreTemoin : public TFenetrePrincipale {
   void SurIdle(TObject*, bool&) override {}
   void ActualiserMenus() override {}
   void MiseAJourPermissionsAffichageSurModeEntree() override {}
-  void Enregistrement(TObject*) override {}
+  using TFenetrePrincipale::Enregistrement;
+  bool Enregistrement(TObject*) override {
+    Journal << "enregistrer";
+    return true;
+  }
   void FaireSurSauvegardeBase() override { Journal << "apres sauvegarde"; }
   bool ChargerBaseAPartirDeFichierKVO(const QString& ANomFichier, bool AAvecMessage) override {
     Journal << QString("ouvrir %1%2").arg(QFileInfo(ANomFichier).fileName(), AAvecMessage ? "" : " sans message");
@@ -86,6 +90,19 @@ TEST_F(FenetrePrincipaleTest, MenuUpdatesRunOnlyWhileTheMainBaseIsCurrent) {
   Q_EMIT menu.aboutToShow();
   EXPECT_EQ(appels, 11);
   EXPECT_EQ(TFenetrePrincipale::Instance(), &Fenetre);
+}
+
+TEST_F(FenetrePrincipaleTest, TheBaseCommandsReachTheMainWindowWhileItLives) {
+  IPtr<IFenetrePrincipaleBase> f = GetFenetrePrincipaleBase();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->Enregistrement());
+  f->FaireSurSauvegardeBase();
+  EXPECT_EQ(Fenetre.Journal, (QStringList{"enregistrer", "apres sauvegarde"}));
+  {
+    TFenetreTemoin seconde;  // the first one stays registered
+    EXPECT_TRUE(MemeObjet(GetFenetrePrincipaleBase().get(), static_cast<IFenetrePrincipaleBase*>(&Fenetre)));
+  }
+  EXPECT_TRUE(GetFenetrePrincipaleBase());
 }
 
 TEST_F(FenetrePrincipaleTest, ARestorationAskedWhileAModalWindowIsOpenRunsAfterItClosed) {

@@ -41,11 +41,23 @@ TEST_F(FicheGlobaleTest, ArchiveFoldersStopAtFiftyAndADuplicateRewritesTheValues
   {
     TFicheGlobale g;
     EXPECT_TRUE(g.ListeArchivage().isEmpty());
-    for (int i = 1; i <= 50; ++i) g.AjouterUnDossierDArchivage(QString("/archives/%1").arg(i, 2, 10, QChar('0')));
+    g.AjouterUnDossierDArchivage("/archives/01");
+    EXPECT_EQ(LireValeurSession("NombreRepertoiresArchives"), "1");
+    EXPECT_EQ(LireValeurSession("RepArch1"), "/archives/01");
+  }
+  {
+    // fifty folders known (written at once): the 51st is not recorded
+    TAccesRegistre::TValeurs valeurs{{"NombreRepertoiresArchives", "50"}};
+    for (int i = 1; i <= 50; ++i) valeurs.append({QString("RepArch%1").arg(i), QString("/archives/%1").arg(i, 2, 10, QChar('0'))});
+    QString erreur;
+    ASSERT_TRUE(TAccesRegistre::Ecrire(TypeRacineRegistre::CurrentUser, CleProduit() + "Session", valeurs, erreur));
+    TFicheGlobale g;
+    EXPECT_EQ(g.ListeArchivage().size(), 50);
     g.AjouterUnDossierDArchivage("/archives/51");
     EXPECT_EQ(g.ListeArchivage().size(), 50);
     EXPECT_FALSE(g.ListeArchivage().contains("/archives/51"));
     EXPECT_EQ(LireValeurSession("NombreRepertoiresArchives"), "50");
+    EXPECT_EQ(LireValeurSession("RepArch51"), "");
   }
   EcrireValeurSession("NombreRepertoiresArchives", "2");
   EcrireValeurSession("RepArch1", "/b");
@@ -59,6 +71,13 @@ TEST_F(FicheGlobaleTest, ArchiveFoldersStopAtFiftyAndADuplicateRewritesTheValues
     EXPECT_EQ(LireValeurSession("RepArch1"), "/a");
     EXPECT_EQ(LireValeurSession("RepArch2"), "/b");
   }
+  {
+    TFicheGlobale g;  // the archive commands reach it through the registry while it lives
+    ASSERT_TRUE(GetDossiersArchivage());
+    GetDossiersArchivage()->AjouterUnDossierDArchivage("/c");
+    EXPECT_EQ(g.ListeArchivage(), (QStringList{"/a", "/b", "/c"}));
+  }
+  EXPECT_FALSE(GetDossiersArchivage());
   for (const char* compte : {"deux", "", "2x"}) {
     EcrireValeurSession("NombreRepertoiresArchives", compte);
     TFicheGlobale g;
