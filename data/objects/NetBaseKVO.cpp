@@ -19,7 +19,14 @@
 #include "data/stored/NetParametresStatistiques.h"
 #include "data/stored/NetParametresTachesAuto.h"
 #include "data/stored/NetParametresVUV.h"
+#include "data/stored/NetTableKVO_Cours.h"
+#include "data/stored/NetTableKVO_CoursPrevisionnel.h"
 #include "data/stored/NetTableKVO_LibelleCours.h"
+#include "data/stored/NetTableKVO_RelationCours.h"
+#include "data/stored/NetTableKVO_RelationCoursEtiquette.h"
+#include "data/stored/NetTableKVO_RelationCoursRessource.h"
+#include "data/stored/NetTableKVO_RelationCoursServiceVUV.h"
+#include "data/stored/NetTableKVO_RelationCoursSubstitut.h"
 #include "data/stored/shared/NetTableTav_AHE.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
 #include "data/stored/shared/NetTableTav_ActeurDossier.h"
@@ -27,6 +34,7 @@
 #include "data/stored/shared/NetTableTav_AlternanceVUV.h"
 #include "data/stored/shared/NetTableTav_Authentifiant.h"
 #include "data/stored/shared/NetTableTav_AutorisationPersonnel.h"
+#include "data/stored/shared/NetTableTav_AutorisationProfesseur.h"
 #include "data/stored/shared/NetTableTav_AvisOrientation.h"
 #include "data/stored/shared/NetTableTav_Calendrier.h"
 #include "data/stored/shared/NetTableTav_Civilite.h"
@@ -48,6 +56,7 @@
 #include "data/stored/shared/NetTableTav_EleveHistorique.h"
 #include "data/stored/shared/NetTableTav_Etablissement.h"
 #include "data/stored/shared/NetTableTav_EtablissementBase.h"
+#include "data/stored/shared/NetTableTav_EtiquetteCours.h"
 #include "data/stored/shared/NetTableTav_ExamenScolaire.h"
 #include "data/stored/shared/NetTableTav_FichierExterne.h"
 #include "data/stored/shared/NetTableTav_FonctionEntreprise.h"
@@ -82,6 +91,7 @@
 #include "data/stored/shared/NetTableTav_PeriodeCalendrier.h"
 #include "data/stored/shared/NetTableTav_Personnel.h"
 #include "data/stored/shared/NetTableTav_PilierDeCompetence.h"
+#include "data/stored/shared/NetTableTav_Professeur.h"
 
 namespace kvo {
 
@@ -140,7 +150,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {32, "ZONE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiZone>},
     {33, "ETABLISSEMENT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissement>},
     {34, "ETABLISSEMENTBASE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtablissementBase>},
-    {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiEtiquetteCours>},
+    {35, "ETIQUETTECOURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurEtiquetteCours>},
     {36, "EXAMENSCOLAIRE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurExamenScolaire>},
     {37, "FONCTIONENTREPRISE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionEntreprise>},
     {38, "FONCTIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurFonctionPersonnel>},
@@ -198,7 +208,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
     {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},
     {92, "METAMATIERE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMetaMatiere>},
-    {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutorisationProfesseur>},
+    {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationProfesseur>},
     {94, "MODALITESERVICE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteService>},
     {95, "NATURESUPPORT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNatureSupport>},
     {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiere>},
@@ -206,7 +216,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLienParente>},
     {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationPersonnel>},
     {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPersonnel>},
-    {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseur>},
+    {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurProfesseur>},
     {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
     {103, "JOURFERIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiJourFerie>},
     {104, "MODALITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModalite>},
@@ -251,17 +261,17 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {143, "PARENTDELEVECONSEIL", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
     {144, "AUTREPARTICIPANTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutreParticipantConseil>},
     {145, "INDISPONIBILITEPARTICIPANTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiIndisponibiliteParticipantConseil>},
-    {146, "COURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCours>},
-    {147, "RELATIONCOURSETIQUETTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursEtiquette>},
-    {148, "RELATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCours>},
+    {146, "COURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCours>},
+    {147, "RELATIONCOURSETIQUETTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursEtiquette>},
+    {148, "RELATIONCOURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCours>},
     {149, "ANNULATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAnnulationCours>},
-    {150, "RELATIONCOURSSUBSTITUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursSubstitut>},
+    {150, "RELATIONCOURSSUBSTITUT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursSubstitut>},
     {151, "DISPONIBILITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisponibilite>},
     {152, "CONSEILDECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConseilDeClasse>},
     {153, "INDISPONIBILITECONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiIndisponibiliteConseil>},
     {154, "CONVOCATIONCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConvocationConseil>},
     {155, "COURSGENANTSESSION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoursGenantSession>},
-    {156, "RELATIONCOURSRESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursRessource>},
+    {156, "RELATIONCOURSRESSOURCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursRessource>},
     {157, "PRECISION", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
     {158, "SESSIONRENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSessionRencontre>},
     {159, "RENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRencontre>},
@@ -274,7 +284,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {166, "RELATIONPROFNIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfNiveau>},
     {167, "RELATIONREMPLACANTMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationRemplacantMatiere>},
     {168, "INFOSPROFESSEUR", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
-    {169, "RELATIONCOURSSERVICEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursServiceVUV>},
+    {169, "RELATIONCOURSSERVICEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursServiceVUV>},
     {170, "RELATIONMATIEREELEVEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereEleveVUV>},
     {171, "RELATIONMATIEREMEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMEFGEP>},
     {172, "RELATIONGROUPEDIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationGroupeDivisionVUV>},
@@ -284,7 +294,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {176, "ALIGNEMENTMATIEREPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlignementMatierePrevisionnel>},
     {177, "SERVICEPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiServicePrevisionnel>},
     {178, "RELATIONSERVICESPREVISIONNELS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationServicesPrevisionnels>},
-    {179, "COURSPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoursPrevisionnel>},
+    {179, "COURSPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCoursPrevisionnel>},
     {180, "PROFESSEURPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurPrevisionnel>},
     {181, "RELATIONALIGNEMENTMATIERE", TypeConditionLigne::Avant14_0_99, &InstancierUniteProvisoire},
     {182, "RELATIONPROFESSEURPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfesseurPrevisionnel>},

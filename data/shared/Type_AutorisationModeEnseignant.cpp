@@ -1,5 +1,7 @@
 #include "data/shared/Type_AutorisationModeEnseignant.h"
 
+#include <cstring>
+
 namespace kvo::Type_AutorisationModeEnseignant {
 
 namespace {
@@ -91,6 +93,49 @@ TypeAutorisationModeEnseignant Convertir(const TypeNetAutorisationModeEnseignant
   r.AutCompetence.SaisirNiveauA2 = AAncien.SaisirNiveauA2;
   r.AutCompetence.SaisirPilier4 = AAncien.SaisirB2i;
   return r;
+}
+
+TypeAutorisationModeEnseignant Convertir(const TypeAutorisationModeEnseignant10_0_1& AAncien) {
+  // The same bytes as the QRNAvant11 form up to its internship rights.
+  TypeNetAutorisationModeEnseignantQRNAvant11 a{};
+  static_assert(offsetof(TypeNetAutorisationModeEnseignantQRNAvant11, AutStage) <= sizeof(AAncien));
+  std::memcpy(&a, &AAncien, offsetof(TypeNetAutorisationModeEnseignantQRNAvant11, AutStage));
+  return Convertir(a);
+}
+
+TypeAutorisationModeEnseignant Convertir(const TypeAutorisationModeEnseignant9_0& AAncien) {
+  TypeNetAutorisationModeEnseignantQRNAvant11 a{};
+  a.SaisieNotes = AAncien.SaisieNotes;
+  a.CreationSousService = AAncien.CreationSousService;
+  a.AccesServiceAutreProfs = AAncien.AccesServiceAutreProfs;
+  a.MasquerAppreciation = AAncien.MasquerAppreciation;
+  a.AccesOrientation = AAncien.AccesOrientation;
+  a.AccesDossierEleve = AAncien.AccesDossierEleve;
+  a.AccesPhotoEleve = AAncien.AccesPhotoEleve;
+  a.AccesHistorique = AAncien.AccesHistorique;
+  a.AccesToutBulletin = AAncien.AccesToutBulletin;
+  a.AccesAgenda = AAncien.AccesAgenda;
+  a.AccesMenu = AAncien.AccesMenu;
+  a.AccesAssistantSaisie = AAncien.AccesAssistantSaisie;
+  a.AccesCorrecteurOrthographique = AAncien.AccesCorrecteurOrthographique;
+  a.AutAbsence = AAncien.AutAbsence;
+  a.AutPunition = AAncien.AutPunition;
+  a.AutSanction = AAncien.AutSanction;
+  a.AutCahierDeTexte.SaisieCahierDeTexte = AAncien.AutCahierDeTexte.SaisieCahierDeTexte;
+  a.AutCahierDeTexte.ToutConsulter = AAncien.AutCahierDeTexte.ToutConsulter;
+  const TypeAutorisationProfPrincipal9_0& pp = AAncien.AutProfPrincipal;
+  a.AutProfPrincipal.SaisieAppGenerale = pp.SaisieAppGenerale;
+  a.AutProfPrincipal.ModifAppAutresProfs = pp.ModifAppAutresProfs;
+  a.AutProfPrincipal.ModifPhotoEleve = pp.ModifPhotoEleve;
+  a.AutProfPrincipal.ImpressionBulletin = pp.ImpressionBulletin;
+  a.AutProfPrincipal.SaisieOrientation = pp.SaisieOrientation;
+  a.AutProfPrincipal.ModifierMaquetteReleve = pp.ModifierMaquetteReleve;
+  a.ImportOstrel = AAncien.ImportOstrel;
+  a.DeciderReceptionMailParents = AAncien.DeciderReceptionMailParents;
+  a.AutNet.AccesActualites = AAncien.AutNet.AccesActualites;
+  a.AutNet.SaisirActualites = AAncien.AutNet.SaisirActualites;
+  a.AutNet.SaisirFournituresScolaires = AAncien.AutNet.SaisirFournituresScolaires;
+  return Convertir(a);
 }
 
 }  // namespace kvo::Type_AutorisationModeEnseignant

@@ -321,6 +321,91 @@ struct TypeNetAutorisationModeEnseignantQRNAvant11 {
   TypeNetAutorisationStageQRNAvant11 AutStage;
 };
 
+// --- the oldest grade-book forms, naturally aligned (before 10.0.0 and 10.0.1)
+
+// The principal teacher's rights before 10.0.0: the B2i / A2 entry right
+// stood where the class-council mode now is.
+struct TypeAutorisationProfPrincipal9_0 {
+  Bool8 SaisieAppGenerale;
+  Bool8 ModifAppAutresProfs;
+  Bool8 ModifPhotoEleve;
+  Bool8 ImpressionBulletin;
+  Bool8 SaisieOrientation;
+  Bool8 ModifierMaquetteReleve;
+  Bool8 SaisirB2iNiveauA2;
+};
+
+struct TypeAutorisationCahierDeTexte9_0 {
+  Bool8 SaisieCahierDeTexte;
+  Bool8 ToutConsulter;
+};
+
+struct TypeAutorisationNet9_0 {
+  Bool8 AccesActualites;
+  Bool8 SaisirActualites;
+  Bool8 SaisirFournituresScolaires;
+};
+
+struct TypeAutorisationModeEnseignant9_0 {
+  Bool8 SaisieNotes;
+  Bool8 CreationSousService;
+  Bool8 AccesServiceAutreProfs;
+  Bool8 MasquerAppreciation;
+  Bool8 AccesOrientation;
+  Bool8 AccesDossierEleve;
+  Bool8 AccesPhotoEleve;
+  Bool8 AccesHistorique;
+  Bool8 AccesToutBulletin;
+  Bool8 AccesAgenda;
+  Bool8 AccesMenu;
+  Bool8 AccesAssistantSaisie;
+  Bool8 AccesCorrecteurOrthographique;
+  TypeNetAutorisationAbsenceQRNAvant11 AutAbsence;
+  TypeNetAutorisationPunitionQRNAvant11 AutPunition;
+  TypeNetAutorisationSanctionQRNAvant11 AutSanction;
+  TypeAutorisationCahierDeTexte9_0 AutCahierDeTexte;
+  TypeAutorisationProfPrincipal9_0 AutProfPrincipal;
+  Bool8 ImportOstrel;
+  Bool8 DeciderReceptionMailParents;
+  TypeAutorisationNet9_0 AutNet;
+};
+
+// The QRNAvant11 form without its internship rights.
+struct TypeAutorisationModeEnseignant10_0_1 {
+  Bool8 SaisieNotes;
+  Bool8 CreationSousService;
+  Bool8 AccesServiceAutreProfs;
+  Bool8 MasquerAppreciation;
+  Bool8 AccesOrientation;
+  Bool8 AccesDossierEleve;
+  Bool8 AccesStage;
+  Bool8 AccesFicheInfirmerie;
+  Bool8 AccesDossierVieScolaire;
+  Bool8 AccesPhotoEleve;
+  Bool8 AccesHistorique;
+  Bool8 AccesToutBulletin;
+  Bool8 AccesAgenda;
+  Bool8 AccesMenu;
+  Bool8 AccesAssistantSaisie;
+  Bool8 AccesCorrecteurOrthographique;
+  TypeNetAutorisationAbsenceQRNAvant11 AutAbsence;
+  TypeNetAutorisationPunitionQRNAvant11 AutPunition;
+  TypeNetAutorisationSanctionQRNAvant11 AutSanction;
+  TypeNetAutorisationCahierDeTexteQRNAvant11 AutCahierDeTexte;
+  TypeNetAutorisationProfPrincipalQRNAvant11 AutProfPrincipal;
+  Bool8 ImportOstrel;
+  Bool8 DeciderReceptionMailParents;
+  TypeNetAutorisationNetQRNAvant11 AutNet;
+  Bool8 AccesNotesEtDevoirs;
+  Bool8 ModifierFicheService;
+  Bool8 ModifCoefGeneral;
+  Bool8 AccesTrombinoProf;
+  Bool8 SaisirB2i;
+  Bool8 SaisirNiveauA2;
+  Bool8 AccesEmploiDuTemps;
+  Bool8 AccesFicheResponsables;
+};
+
 // The current record from an older one; the fields the older form lacks
 // stay False (the reader of the stored table sets some afterwards).
 // QRNAvant12 carries SaisieSimplifiee over: the older form holds it.
@@ -328,6 +413,10 @@ TypeAutorisationModeEnseignant Convertir(const TypeNetAutorisationModeEnseignant
 // QRNAvant11 knows only "today's absences": it becomes the input right and
 // one day back.
 TypeAutorisationModeEnseignant Convertir(const TypeNetAutorisationModeEnseignantQRNAvant11& AAncien);
+// The two oldest forms: the rights of the same name, the others False; the
+// absences as for QRNAvant11.
+TypeAutorisationModeEnseignant Convertir(const TypeAutorisationModeEnseignant10_0_1& AAncien);
+TypeAutorisationModeEnseignant Convertir(const TypeAutorisationModeEnseignant9_0& AAncien);
 
 // --- the layouts, part of the stored formats
 
@@ -393,6 +482,31 @@ KVO_OFFSET(TypeNetAutorisationModeEnseignantQRNAvant11, SaisirB2i, 65);
 KVO_OFFSET(TypeNetAutorisationModeEnseignantQRNAvant11, SaisirNiveauA2, 66);
 KVO_OFFSET(TypeNetAutorisationModeEnseignantQRNAvant11, AccesFicheResponsables, 68);
 KVO_OFFSET(TypeNetAutorisationModeEnseignantQRNAvant11, AutStage, 69);
+
+static_assert(sizeof(TypeAutorisationProfPrincipal9_0) == 7 && sizeof(TypeAutorisationCahierDeTexte9_0) == 2);
+static_assert(sizeof(TypeAutorisationNet9_0) == 3);
+static_assert(sizeof(TypeAutorisationModeEnseignant9_0) == 56);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AccesCorrecteurOrthographique, 12);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AutAbsence, 16);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AutPunition, 32);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AutSanction, 36);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AutCahierDeTexte, 39);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AutProfPrincipal, 41);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, ImportOstrel, 48);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, DeciderReceptionMailParents, 49);
+KVO_OFFSET(TypeAutorisationModeEnseignant9_0, AutNet, 50);
+static_assert(sizeof(TypeAutorisationModeEnseignant10_0_1) == 72);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AutAbsence, 16);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AutPunition, 32);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AutSanction, 36);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AutCahierDeTexte, 40);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AutProfPrincipal, 48);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, ImportOstrel, 55);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AutNet, 57);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AccesNotesEtDevoirs, 61);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, SaisirB2i, 65);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, SaisirNiveauA2, 66);
+KVO_OFFSET(TypeAutorisationModeEnseignant10_0_1, AccesFicheResponsables, 68);
 #undef KVO_OFFSET
 
 }  // namespace kvo::Type_AutorisationModeEnseignant
@@ -406,6 +520,9 @@ using Type_AutorisationModeEnseignant::TypeAutorisationProfPrincipal;
 using Type_AutorisationModeEnseignant::TypeAutorisationPunition;
 using Type_AutorisationModeEnseignant::TypeAutorisationSanction;
 using Type_AutorisationModeEnseignant::TypeAutorisationStage;
+using Type_AutorisationModeEnseignant::TypeAutorisationModeEnseignant10_0_1;
+using Type_AutorisationModeEnseignant::TypeAutorisationModeEnseignant9_0;
+using Type_AutorisationModeEnseignant::TypeAutorisationProfPrincipal9_0;
 using Type_AutorisationModeEnseignant::TypeNetAutorisationModeEnseignantQRNAvant11;
 using Type_AutorisationModeEnseignant::TypeNetAutorisationModeEnseignantQRNAvant12;
 }  // namespace kvo

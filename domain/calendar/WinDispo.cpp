@@ -135,16 +135,16 @@ void TKvOAnnuelRessource::AjouterDisponibilitesDeRessourceNumeroDuGenre(TypeGenr
 void TKvOAnnuelRessource::AjouterCoursDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource,
                                                                  bool AAvecPartiesLiees, uint32_t ASaufCoursNumero,
                                                                  const TypeDomaine& ADomaine) {
-  AjouterCoursDeRessourceNumeroDuGenre(AGenreRessource, NumeroRessourceCourante(FBase, AGenreRessource), false,
-                                       ASaufCoursNumero, ADomaine, AAvecPartiesLiees);
+  if (const uint32_t n = NumeroRessourceCourante(FBase, AGenreRessource))
+    AjouterCoursDeRessourceNumeroDuGenre(AGenreRessource, n, false, ASaufCoursNumero, ADomaine, AAvecPartiesLiees);
 }
 
 void TKvOAnnuelRessource::AjouterDisponibilitesDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource,
                                                                           bool AAvecPartiesLiees,
                                                                           uint32_t ASaufCoursNumero,
                                                                           const TypeDomaine& ADomaine) {
-  AjouterDisponibilitesDeRessourceNumeroDuGenre(AGenreRessource, NumeroRessourceCourante(FBase, AGenreRessource),
-                                                ASaufCoursNumero, ADomaine, AAvecPartiesLiees);
+  if (const uint32_t n = NumeroRessourceCourante(FBase, AGenreRessource))
+    AjouterDisponibilitesDeRessourceNumeroDuGenre(AGenreRessource, n, ASaufCoursNumero, ADomaine, AAvecPartiesLiees);
 }
 
 void TKvOAnnuelRessource::AjouterCours(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
@@ -273,11 +273,6 @@ void TKvOAnnuelRessource::ConvertirEnSimpleKvORessource(TypeSimpleKVORessource& 
 
 // --- weekly grids
 
-uint32_t NumeroRessourceCourante(const TBaseXiKVO* ABase, TypeGenreRessource AGenre) {
-  const TXiClientServeur_* t = ABase->TableDuGenreRessource(AGenre);
-  return t ? t->NumeroArticleCourant() : 0;
-}
-
 ListeGenreRessource RessourcesParcourues(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                          bool AAvecPartiesLiees, bool ASalleAvecGroupe) {
   if (AGenre != G::Salle)
@@ -359,6 +354,14 @@ void GrilleHebdoRessource(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, ui
     if (r.Genre != G::Groupe) AjouterCoucheDisponibilites(ABase, r.Genre, r.Numero, ADomaine, grilles);
     CumulerGrillesHebdo(somme, grilles, AGrilles);
   }
+}
+
+void GrilleHebdoRessource(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, bool AComptage,
+                          TypeKVORessource& AGrilles, bool AAnnulesExclus, const TypeDomaine& ADomaine) {
+  if (const uint32_t n = NumeroRessourceCourante(ABase, AGenre))
+    GrilleHebdoRessource(ABase, AGenre, n, AComptage, AGrilles, AAnnulesExclus, ADomaine);
+  else
+    AGrilles = KvORessourceVide(ABase);
 }
 
 }  // namespace kvo

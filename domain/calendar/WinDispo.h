@@ -92,7 +92,8 @@ class TKvOAnnuelRessource : public TKvOAnnuel {
                                                      uint32_t ASaufCoursNumero, const TypeDomaine& ADomaine,
                                                      bool AAvecPartiesLiees);
 
-  // The same for the current article of the kind's table.
+  // The same for the current article of the kind's table; nothing, and no
+  // resource counted, when the table is on no article.
   void AjouterCoursDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource, bool AAvecPartiesLiees,
                                               uint32_t ASaufCoursNumero, const TypeDomaine& ADomaine);
   void AjouterDisponibilitesDeRessourceCouranteDuGenre(TypeGenreRessource AGenreRessource, bool AAvecPartiesLiees,
@@ -159,8 +160,9 @@ void CompterCoursParPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, ui
 // occurrences or AComptage is set.
 void GrilleHebdoRessource(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero, bool AComptage,
                           TypeKVORessource& AGrilles, bool AAnnulesExclus, const TypeDomaine& ADomaine);
-
-// The article the kind's table is positioned on; 0 without a table.
-uint32_t NumeroRessourceCourante(const TBaseXiKVO* ABase, TypeGenreRessource AGenre);
+// The same for the article the kind's table is positioned on; empty grids
+// when it is on none.
+void GrilleHebdoRessource(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, bool AComptage,
+                          TypeKVORessource& AGrilles, bool AAnnulesExclus, const TypeDomaine& ADomaine);
 
 }  // namespace kvo

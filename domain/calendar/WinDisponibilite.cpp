@@ -57,6 +57,11 @@ void AjouterOccupation(std::vector<TypeDomaine>& AOccupes, const TypeDisponibili
 
 }  // namespace
 
+uint32_t NumeroRessourceCourante(const TBaseXiKVO* ABase, TypeGenreRessource AGenre) {
+  const TXiClientServeur_* t = ABase->TableDuGenreRessource(AGenre);
+  return t ? t->NumeroArticleCourant() : 0;
+}
+
 TypeKVORessource KvORessourceVide(const TBaseXiKVO* ABase) {
   const uint32_t n = PlacesParSemaine(ABase);
   return {TypeSimpleKVORessource(n, 0u), TypeSimpleKVORessource(n, 0u)};
@@ -152,6 +157,12 @@ uint32_t GenreDisponibiliteSurPlace(const TBaseXiKVO* ABase, TypeGenreRessource 
                                     int32_t ASemaine, uint32_t APlace) {
   if (!TypeDomaine::EstSemaine(ASemaine)) return 0;
   return GenreDisponibiliteSurPlace(ABase, AGenre, ANumero, TypeDomaine{ASemaine}, APlace);
+}
+
+uint32_t GenreDisponibiliteSurPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, int32_t ASemaine,
+                                    uint32_t APlace) {
+  const uint32_t n = NumeroRessourceCourante(ABase, AGenre);
+  return n ? GenreDisponibiliteSurPlace(ABase, AGenre, n, ASemaine, APlace) : 0;
 }
 
 uint32_t GenreDisponibiliteSurPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,

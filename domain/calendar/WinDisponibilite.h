@@ -25,6 +25,10 @@ using TypeKVORessource = std::array<TypeSimpleKVORessource, 2>;
 // Both grids sized to the base's places per week, all cells 0.
 TypeKVORessource KvORessourceVide(const TBaseXiKVO* ABase);
 
+// The article the kind's table is positioned on; 0 without a table or
+// without a current article.
+uint32_t NumeroRessourceCourante(const TBaseXiKVO* ABase, TypeGenreRessource AGenre);
+
 // The availability kind's bit in the grids: wish 28, soft 29, hard 30,
 // first priority 26, second priority 25.
 uint32_t BitGenreDisponibilite(TypeGenreDisponibilite AGenre);
@@ -58,6 +62,9 @@ std::vector<TypeDomaine> JoursPossiblesDeRessource(const TBaseXiKVO* ABase, Type
 // cBitIndispoDure, else cBitIndispoSouple, else cBitVoeu, else 0.
 uint32_t GenreDisponibiliteSurPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                     int32_t ASemaine, uint32_t APlace);
+// The same for the article the kind's table is positioned on (0 when on none).
+uint32_t GenreDisponibiliteSurPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, int32_t ASemaine,
+                                    uint32_t APlace);
 // The bits of every week of ADomaine together.
 uint32_t GenreDisponibiliteSurPlace(const TBaseXiKVO* ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                     const TypeDomaine& ADomaine, uint32_t APlace);

@@ -1,12 +1,15 @@
 #pragma once
-// The calendar tests' base: the query-test base made the current base, with
-// a proxy list for service doubles, the calendar state reset before and
+// The calendar tests' base: the course query base (a Monday grid of ten
+// one-hour places, open Monday to Friday) made the current base of rank 0,
+// with a proxy list for service doubles, the calendar state reset before and
 // after, a whole-year period, and helpers making calendars, periods, links
 // and alternations directly in the tables. The school year has 36 weeks
-// from Monday 31 August 2026.
+// from Monday 31 August 2026. The former current base and rank come back
+// afterwards.
 #include <QStringList>
 
 #include "core/objects/Traduction.h"
+#include "core/persistence/ProxiesServicesInvocables.h"
 #include "core/rtl/Finally.h"
 #include "domain/calendar/ServiceParametresAnnee.h"
 #include "domain/calendar/WinDomaine.h"
@@ -29,9 +32,10 @@ class TBaseCalendrier : public TBaseCours {
  protected:
   void SetUp() override {
     TBaseCours::SetUp();
-    FRang = kvo::RangBaseCourante();
-    FAvant = kvo::GBasesXiKVO[FRang];
-    kvo::GBasesXiKVO[FRang] = B.get();
+    FRangAvant = kvo::RangBaseCourante();
+    FAvant = kvo::GBasesXiKVO[0];
+    kvo::GBasesXiKVO[0] = B.get();
+    kvo::SetRangBaseCourante(0);
     kvo::TSetupBaseXi::SetListeProxies(B.get(), Liste.get());
     kvo::EtatDomaine().Reinitialiser();
     kvo::EtatEvaluation().Reinitialiser();
@@ -43,7 +47,8 @@ class TBaseCalendrier : public TBaseCours {
     kvo::EtatEvaluation().Reinitialiser();
     kvo::TSetupBaseXi::SetListeProxies(B.get(), nullptr);
     Liste->Vider();
-    kvo::GBasesXiKVO[FRang] = FAvant;
+    kvo::GBasesXiKVO[0] = FAvant;
+    kvo::SetRangBaseCourante(FRangAvant);
     TBaseCours::TearDown();
   }
 
@@ -107,7 +112,7 @@ class TBaseCalendrier : public TBaseCours {
   uint32_t AnneeComplete = 0;
 
  private:
-  uint32_t FRang = 0, FCodes = 0;
+  uint32_t FRangAvant = 0, FCodes = 0;
   kvo::TBaseXiKVO* FAvant = nullptr;
 };
 

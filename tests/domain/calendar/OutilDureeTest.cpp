@@ -7,7 +7,7 @@
 #include "core/objects/Traduction.h"
 #include "core/rtl/Finally.h"
 #include "domain/calendar/OutilBaseCourante.h"
-#include "tests/domain/calendar/BaseCalendrierCourante.h"
+#include "tests/domain/calendar/BaseCalendrier.h"
 
 using namespace kvo;
 
@@ -162,11 +162,11 @@ TEST(OutilDureePlaces, CountsOfPlacesNeverCastANaN) {
 
 // --- the open bases
 
-class OutilDureeBases : public kvotest::TBaseCalendrierCourante {
+class OutilDureeBases : public kvotest::TBaseCalendrier {
  protected:
   void TearDown() override {
     GBasesXiKVO[1] = FBase1Avant;
-    kvotest::TBaseCalendrierCourante::TearDown();
+    kvotest::TBaseCalendrier::TearDown();
   }
   // A second open base of rank 1 whose places last half an hour.
   void OuvrirBaseDemiHeures() {

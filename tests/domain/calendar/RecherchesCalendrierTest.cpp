@@ -6,13 +6,13 @@
 #include "domain/calendar/WinConvocationConseil.h"
 #include "domain/calendar/WinRelationProfAHE.h"
 #include "domain/calendar/WinSalleVUV.h"
-#include "tests/domain/calendar/BaseCalendrierCourante.h"
+#include "tests/domain/calendar/BaseCalendrier.h"
 
 using namespace kvo;
 
 namespace {
 
-class Recherches : public kvotest::TBaseCalendrierCourante {
+class Recherches : public kvotest::TBaseCalendrier {
  protected:
   uint32_t Salle(const QString& ANom) {
     TypeSalle s = B->FSalle->NouvelArticle();

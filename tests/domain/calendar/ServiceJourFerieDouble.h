@@ -3,7 +3,7 @@
 // services would change it: records its calls, raises on demand
 // (FLever), and answers an error result to SupprimerTous on demand.
 //
-//   auto* s = kvotest::EnregistrerServiceTest<TServiceJourFerieDouble>(FProxies.get(), B->FJourFerie);
+//   auto* s = kvotest::EnregistrerServiceTest<TServiceJourFerieDouble>(Liste.get(), B->FJourFerie);
 #include "domain/calendar/ServiceJourFerie.h"
 #include "tests/data/stored/shared/ServicesTavTest.h"
 

@@ -221,6 +221,64 @@ TEST_F(KvOAnnuelRessource, SeveralResourcesKeepCompleteOnlyWhereTheyAgree) {
   EXPECT_EQ(K->Cellule(1, 1), 0u);
 }
 
+TEST_F(KvOAnnuelRessource, CurrentArticleFormsAddTheArticleTheTableIsOn) {
+  const uint32_t p1 = Prof("Martin"), p2 = Prof("Durand");
+  CoursDe(G::Professeur, p1, 0, 1);
+  const uint32_t c2 = CoursDe(G::Professeur, p2, 1, 1, Semaines(1, 4));
+  const uint32_t sauf = CoursDe(G::Professeur, p2, 2, 1);
+  Dispo(GA::GA_Professeur, p1, GD::GD_IndisponibiliteDure, 5, 5);
+  Dispo(GA::GA_Professeur, p2, GD::GD_Voeu, 6, 6, Semaines(1, 10));
+  // on no article: nothing added, no resource counted
+  ASSERT_FALSE(B->FProfesseur->AccederParNumero(0));
+  K->AjouterCoursDeRessourceCouranteDuGenre(G::Professeur, false, 0, Annee());
+  K->AjouterDisponibilitesDeRessourceCouranteDuGenre(G::Professeur, false, 0, Annee());
+  EXPECT_EQ(K->FNombreRessource, 0u);
+  for (uint32_t p = 0; p < 7; ++p) EXPECT_EQ(K->Cellule(0, p), 0u) << p;
+
+  ASSERT_TRUE(B->FProfesseur->AccederParNumero(p2));
+  K->AjouterCoursDeRessourceCouranteDuGenre(G::Professeur, false, sauf, Semaines(3, 36));
+  EXPECT_EQ(K->FNombreRessource, 1u);
+  EXPECT_EQ(K->FGenreRessource, G::Professeur);
+  EXPECT_EQ(K->FNumeroRessource, p2);
+  EXPECT_EQ(K->Valeur(0, 0), 0u);   // the other teacher's course
+  EXPECT_EQ(K->Valeur(2, 1), 0u);   // outside the domain asked
+  EXPECT_EQ(K->Valeur(3, 1), c2);
+  EXPECT_EQ(K->Valeur(0, 2), 0u);   // the course left out
+  EXPECT_EQ(K->Cellule(1, 6), 0u);  // courses only
+  K->AjouterDisponibilitesDeRessourceCouranteDuGenre(G::Professeur, false, 0, Semaines(9, 36));
+  EXPECT_EQ(K->FNombreRessource, 2u);
+  EXPECT_EQ(K->Genres(8, 6), 0u);
+  EXPECT_EQ(K->Genres(9, 6), b28);
+  EXPECT_EQ(K->Genres(10, 6), b28);
+  EXPECT_EQ(K->Genres(11, 6), 0u);
+  EXPECT_EQ(K->Genres(9, 5), 0u);   // the other teacher's
+  EXPECT_EQ(K->Valeur(9, 6), 0u);   // availabilities only
+}
+
+TEST_F(KvOAnnuelRessource, CurrentClassWithOrWithoutItsParts) {
+  const uint32_t classe = Classe("6A");
+  kvo::TypePartieDeClasse pc = B->FPartieDeClasse->NouvelArticle();
+  pc.NumeroClasse = classe;
+  const uint32_t partie = Creer(B->FPartieDeClasse, pc);
+  const uint32_t cc = CoursDe(G::Classe, classe, 0, 1);
+  const uint32_t cp = CoursDe(G::PartieDivision, partie, 1, 1);
+  Dispo(GA::GA_Classe, classe, GD::GD_IndisponibiliteSouple, 3, 3);
+  ASSERT_TRUE(B->FClasse->AccederParNumero(classe));
+  K->AjouterCoursDeRessourceCouranteDuGenre(G::Classe, false, 0, Annee());
+  EXPECT_EQ(K->Valeur(1, 0), cc);
+  EXPECT_EQ(K->Valeur(1, 1), 0u);
+  K->Vider(-1);
+  K->AjouterCoursDeRessourceCouranteDuGenre(G::Classe, true, 0, Annee());
+  EXPECT_EQ(K->Valeur(1, 0), cc);
+  EXPECT_EQ(K->Valeur(1, 1), cp);
+  // a part has its class's availabilities
+  K->Vider(-1);
+  ASSERT_TRUE(B->FPartieDeClasse->AccederParNumero(partie));
+  K->AjouterDisponibilitesDeRessourceCouranteDuGenre(G::PartieDivision, false, 0, Annee());
+  EXPECT_EQ(K->FNumeroRessource, partie);
+  EXPECT_EQ(K->Cellule(1, 3), b29 | b27);
+}
+
 TEST(GrillesHebdo, CumulatingAndMergingCells) {
   struct Cas {
     uint32_t Source, Cible;
@@ -282,6 +340,29 @@ TEST_F(GrillesHebdoBase, WeeklyGridsOfAResource) {
   EXPECT_EQ(g[0][0], 1u);
   EXPECT_EQ(g[1][5], 1u);
   EXPECT_EQ(g[0][2], 0u);
+}
+
+TEST_F(GrillesHebdoBase, CurrentArticleFormFollowsTheTable) {
+  const uint32_t p1 = Prof("Martin"), p2 = Prof("Durand");
+  const uint32_t c1 = Cours(0, 1), c2 = Cours(3, 1);
+  Relation(c1, G::Professeur, p1);
+  Relation(c2, G::Professeur, p2);
+  Dispo(GA::GA_Professeur, p2, GD::GD_IndisponibiliteDure, 4, 4);
+  TypeKVORessource attendu, g;
+  for (uint32_t prof : {p1, p2}) {
+    ASSERT_TRUE(B->FProfesseur->AccederParNumero(prof));
+    for (bool comptage : {false, true}) {
+      GrilleHebdoRessource(B.get(), G::Professeur, prof, comptage, attendu, false, Annee());
+      GrilleHebdoRessource(B.get(), G::Professeur, comptage, g, false, Annee());
+      EXPECT_EQ(g, attendu) << prof << " " << comptage;
+    }
+  }
+  EXPECT_EQ(g[0][3], 1u);
+  EXPECT_EQ(g[1][4], b30 | b27);
+  // on no article: empty grids of the week's places
+  ASSERT_FALSE(B->FProfesseur->AccederParNumero(0));
+  GrilleHebdoRessource(B.get(), G::Professeur, false, g, false, Annee());
+  EXPECT_EQ(g, KvORessourceVide(B.get()));
 }
 
 }  // namespace

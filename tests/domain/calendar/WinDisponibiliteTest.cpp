@@ -139,6 +139,76 @@ TEST_F(WinDisponibiliteBase, StrongestKindOnAPlace) {
   EXPECT_EQ(GenreDisponibiliteSurPlace(B.get(), TypeGenreRessource::Professeur, prof, Semaines(11, 12), 2u), b28);
 }
 
+TEST_F(WinDisponibiliteBase, StrongestKindOnAPlaceOfTheCurrentArticle) {
+  const uint32_t p1 = Prof("Martin"), p2 = Prof("Durand");
+  Dispo(GA::GA_Professeur, p1, GD::GD_IndisponibiliteDure, 0, 0);
+  Dispo(GA::GA_Professeur, p2, GD::GD_IndisponibiliteSouple, 0, 1, Semaines(1, 4));
+  const uint32_t classe = Classe("6A");
+  kvo::TypePartieDeClasse pc = B->FPartieDeClasse->NouvelArticle();
+  pc.NumeroClasse = classe;
+  const uint32_t partie = Creer(B->FPartieDeClasse, pc);
+  Dispo(GA::GA_Classe, classe, GD::GD_Voeu, 2, 2);
+  struct Cas {
+    TypeGenreRessource Genre;
+    uint32_t Courant;
+    int32_t Semaine;
+    uint32_t Place, Bit;
+  };
+  const Cas cas[] = {{G::Professeur, p1, 1, 0, b30},  {G::Professeur, p2, 1, 0, b29},
+                     {G::Professeur, p2, 5, 0, 0},    {G::Professeur, p2, 2, 1, b29},
+                     {G::Professeur, p1, 2, 1, 0},    {G::Professeur, 0, 1, 0, 0},  // on no article
+                     {G::Professeur, p1, 53, 0, 0},   {G::PartieDivision, partie, 7, 2, b28},
+                     {G::Classe, classe, 7, 2, b28},  {G::Classe, 0, 7, 2, 0}};
+  for (const Cas& c : cas) {
+    B->TableDuGenreRessource(c.Genre)->AccederParNumero(c.Courant);
+    EXPECT_EQ(GenreDisponibiliteSurPlace(B.get(), c.Genre, c.Semaine, c.Place), c.Bit)
+        << int(c.Genre) << " " << c.Courant << " " << c.Semaine << " " << c.Place;
+  }
+}
+
+TEST_F(WinDisponibiliteBase, CurrentAvailabilityAgainstACalendar) {
+  // a calendar of three trimesters of twelve weeks; week A the odd weeks
+  TypeCalendrier cal = B->FCalendrier->NouvelArticle();
+  cal.Libelle = QStringLiteral("Trimestres");
+  cal.Rang = 1;
+  const uint32_t trimestres = Creer(B->FCalendrier, cal);
+  for (int debut : {1, 13, 25}) {
+    TypePeriodeCalendrier p = B->FPeriodeCalendrier->NouvelArticle();
+    p.Libelle = QStringLiteral("T%1").arg(debut / 12 + 1);
+    p.DomainePeriode = Semaines(debut, debut + 11);
+    TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+    r.NumeroPeriodeCalendrier = Creer(B->FPeriodeCalendrier, p);
+    r.NumeroCalendrier = trimestres;
+    r.NumeroAlternance = uint32_t(debut);
+    Creer(B->FRelationAlternancePeriodeCalendrierCalendrier, r);
+  }
+  const uint32_t prof = Prof("Martin");
+  const TypeDomaine semainesB = B->FParametresAnnee->FDomainesFrequences[TypeFrequencePlace::QZ2];
+  struct Cas {
+    const char* Nom;
+    uint32_t Dispo;
+    bool SansCalendrier, AvecCalendrier;
+  } const cas[] = {
+      {"the whole year", Dispo(GA::GA_Professeur, prof, GD::GD_IndisponibiliteDure, 0, 1), false, false},
+      {"every week B", Dispo(GA::GA_Professeur, prof, GD::GD_Voeu, 2, 2, semainesB), false, false},
+      {"a whole trimester", Dispo(GA::GA_Professeur, prof, GD::GD_Voeu, 3, 3, Semaines(13, 24)), true, false},
+      {"part of a trimester", Dispo(GA::GA_Professeur, prof, GD::GD_Voeu, 4, 4, Semaines(1, 10)), true, true},
+      {"a course's", Dispo(GA::GA_Cours, Cours(0, 1), GD::GD_Voeu, 0, 0, Semaines(1, 10)), false, false},
+      {"no current record", 0, false, false},
+  };
+  for (const Cas& c : cas) {
+    B->FDisponibilite->AccederParNumero(c.Dispo);
+    ASSERT_EQ(B->FDisponibilite->NumeroArticleCourant(), c.Dispo) << c.Nom;
+    EXPECT_EQ(DisponibiliteIncompatibleAvecCalendrier(B.get(), 0), c.SansCalendrier) << c.Nom;
+    EXPECT_EQ(DisponibiliteIncompatibleAvecCalendrier(B.get(), trimestres), c.AvecCalendrier) << c.Nom;
+  }
+  // the current record deleted: nothing to test
+  const uint32_t d = Dispo(GA::GA_Professeur, prof, GD::GD_Voeu, 5, 5, Semaines(1, 10));
+  ASSERT_TRUE(B->FDisponibilite->AccederParNumero(d));
+  ASSERT_TRUE(B->FDisponibilite->DetruireArticle(d));
+  EXPECT_FALSE(DisponibiliteIncompatibleAvecCalendrier(B.get(), trimestres));
+}
+
 TEST_F(WinDisponibiliteBase, CoveringAPlaceWithOrWithoutSoftKinds) {
   const uint32_t salle = Salle("S1");
   Dispo(GA::GA_Salle, salle, GD::GD_IndisponibiliteSouple, 4, 4);

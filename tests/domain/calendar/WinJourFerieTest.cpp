@@ -10,7 +10,7 @@
 #include "core/rtl/Finally.h"
 #include "domain/calendar/WinMAJRessource.h"
 #include "tests/core/persistence/ServicesApplicationFactices.h"
-#include "tests/domain/calendar/BaseCalendrierCourante.h"
+#include "tests/domain/calendar/BaseCalendrier.h"
 #include "tests/domain/calendar/ServiceJourFerieDouble.h"
 
 using namespace kvo;
@@ -109,11 +109,11 @@ class TDialoguesReponse : public TObjetInterfacable, public IDialoguesUtilisateu
   ~TDialoguesReponse() override = default;
 };
 
-class JoursFeries : public kvotest::TBaseCalendrierCourante {
+class JoursFeries : public kvotest::TBaseCalendrier {
  protected:
   void SetUp() override {
-    kvotest::TBaseCalendrierCourante::SetUp();
-    FService = kvotest::EnregistrerServiceTest<kvotest::TServiceJourFerieDouble>(FProxies.get(), B->FJourFerie);
+    kvotest::TBaseCalendrier::SetUp();
+    FService = kvotest::EnregistrerServiceTest<kvotest::TServiceJourFerieDouble>(Liste.get(), B->FJourFerie);
     TSuitesEnregistrees::Journal().clear();
   }
   // A holiday from ADebut to AFin made directly in the table.
@@ -232,7 +232,7 @@ TEST_F(JoursFeries, FacadesAnswerFalseWhenTheServiceFails) {
   EXPECT_EQ(NombreJoursFeries(), 0u);
 
   // no service registered: "Service non recensé" is swallowed
-  FProxies->Vider();
+  Liste->Vider();
   EXPECT_EQ(CreerJourFerie(J(2026, 12, 1), J(2026, 12, 1)), 0u);
   EXPECT_FALSE(SupprimerJourFerie(1));
 }

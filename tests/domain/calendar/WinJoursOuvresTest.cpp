@@ -4,7 +4,7 @@
 
 #include "core/objects/Traduction.h"
 #include "core/rtl/Finally.h"
-#include "tests/domain/calendar/BaseCalendrierCourante.h"
+#include "tests/domain/calendar/BaseCalendrier.h"
 
 using namespace kvo;
 
@@ -14,10 +14,10 @@ const char* const kJours[] = {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi",
 
 // French names for the seven days (long in lower case, as translated),
 // blanked again afterwards.
-class JoursOuvres : public kvotest::TBaseCalendrierCourante {
+class JoursOuvres : public kvotest::TBaseCalendrier {
  protected:
   void SetUp() override {
-    kvotest::TBaseCalendrierCourante::SetUp();
+    kvotest::TBaseCalendrier::SetUp();
     for (const char* j : kJours) {
       DefinirTraduction(QStringLiteral("WinParamLong") + QLatin1String(j), QString::fromLatin1(j).toLower());
       DefinirTraduction(QStringLiteral("WinParamShort") + QLatin1String(j), QString::fromLatin1(j).left(3).toLower());
@@ -31,7 +31,7 @@ class JoursOuvres : public kvotest::TBaseCalendrierCourante {
       DefinirTraduction(QStringLiteral("WinParamShort") + QLatin1String(j), QString());
     }
     DefinirTraduction(QStringLiteral("WinParamLongAout"), QString());
-    kvotest::TBaseCalendrierCourante::TearDown();
+    kvotest::TBaseCalendrier::TearDown();
   }
 };
 
