@@ -1,9 +1,12 @@
 #include "domain/appbase/ArchivageBase.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "app/base/ApplicationClientServeur.h"
 #include "app/base/DialoguesUtilisateur.h"
@@ -48,8 +51,7 @@ int Nombre(const QString& S, int ADebut, int ALongueur) {
   return n;
 }
 
-// The regular file or real folder at that path, a link being neither.
-bool EstFichierRegulier(const QFileInfo& AInfo) { return !AInfo.isSymLink() && AInfo.isFile(); }
+// The real folder at that path, a link being none.
 bool EstVraiDossier(const QFileInfo& AInfo) { return !AInfo.isSymLink() && AInfo.isDir(); }
 
 QString SansExtension(const QString& ANomFichier) { return QFileInfo(ANomFichier).completeBaseName(); }
@@ -90,15 +92,23 @@ bool AnalyserNomArchive(const QString& ANomFichier, QString& ANomBase, TDateTime
 
 std::vector<TypeArchiveTrouvee> ArchivesDeLaBase(const QString& ARepertoire, const QString& ANomBase) {
   std::vector<TypeArchiveTrouvee> archives;
-  QDirIterator it(ARepertoire, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    it.next();
-    const QString nom = it.fileName();
+  // The entries' kinds come with the listing: no stat for each of them, and
+  // a link is never taken for the file it names.
+  const QByteArray dossier = QFile::encodeName(ARepertoire);
+  DIR* d = ::opendir(dossier.constData());
+  if (!d) return archives;
+  auto fermer = Finally([d] { ::closedir(d); });
+  while (const dirent* e = ::readdir(d)) {
+    const QString nom = QFile::decodeName(e->d_name);
     QString base;
     TDateTime date;
     if (!AnalyserNomArchive(nom, base, date) || base != ANomBase) continue;
-    if (!EstFichierRegulier(it.fileInfo())) continue;
-    archives.push_back({nom, date});
+    bool regulier = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN) {
+      struct stat infos;
+      regulier = ::fstatat(::dirfd(d), e->d_name, &infos, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(infos.st_mode);
+    }
+    if (regulier) archives.push_back({nom, date});
   }
   return archives;
 }
