@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/users/CryptageLoginMotDePasse.h"
 #include "data/stored/shared/NetTableTav_Professeur.h"
 #include "tests/data/stored/shared/NetTavFixture.h"
 #include "tests/data/stored/shared/OctetsArticle.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr int32_t cNombre = 5000;
 constexpr int32_t cLigneProfesseur = 101;
+
+// The program's cipher while a benchmark encodes logins.
+struct TChiffrement {
+  TChiffrement() : FAncien(DefinirChiffrementIdentifiants(ChiffrementIdentifiantsProgramme())) {}
+  ~TChiffrement() { DefinirChiffrementIdentifiants(FAncien); }
+  const TChiffrementIdentifiants* FAncien;
+};
 
 template <class Xi, class F>
 uint32_t Creer(Xi* ATable, uint32_t AIdent, F AModifier) {
@@ -119,6 +127,7 @@ QByteArray ProfesseursKVOAvant1600() {
 }
 
 void BM_NetTav_LireProfesseurs(benchmark::State& AEtat) {
+  TChiffrement chiffrement;
   static const QByteArray fichier = ProfesseursCourants();
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
@@ -137,6 +146,7 @@ void BM_NetTav_LireProfesseurs(benchmark::State& AEtat) {
 }
 
 void BM_NetTav_LireProfesseursKVOAvant1600(benchmark::State& AEtat) {
+  TChiffrement chiffrement;
   static const QByteArray fichier = ProfesseursKVOAvant1600();
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
