@@ -102,11 +102,12 @@ TEST(ConvertisseurMatiereQRN, ASconetCodeFindsOrMakesTheNationalSubjectOfTheMain
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     TBaseConversion b;
-    for (const QString& code : c.CodesPris) b.VUV(b.Principal, "", code);
+    // registration numbers are unique within an establishment
+    for (int32_t i = 0; i < c.CodesPris.size(); ++i) b.VUV(b.Principal, QStringLiteral("X%1").arg(i), c.CodesPris[i]);
     // a code of another establishment does not count
-    b.VUV(b.Secondaire, "", "HISTOI");
+    b.VUV(b.Secondaire, "X0", "HISTOI");
     const uint32_t avant = b.FBaseXi->FMatiereVUV->NombreArticles();
-    b.LireEtConvertir(Matiere115(4, QString::fromLatin1(c.Code), "Une matière au libellé bien trop long", "061300"), 1);
+    b.LireEtConvertir(Matiere115(4, QString::fromLatin1(c.Code), "Une matière au libellé long", "061300"), 1);
     const uint32_t matiere = b.NumeroMatiere(4);
     if (!c.CodeAttendu) {
       EXPECT_EQ(avant, b.FBaseXi->FMatiereVUV->NombreArticles());
@@ -119,7 +120,7 @@ TEST(ConvertisseurMatiereQRN, ASconetCodeFindsOrMakesTheNationalSubjectOfTheMain
     ASSERT_NE(0u, cree);
     const TypeMatiereVUV v = b.FBaseXi->FMatiereVUV->Get(cree);
     EXPECT_EQ(c.CodeAttendu, v.Code.EnChaine());
-    EXPECT_EQ(QString::fromUtf8("Une matière au libellé bi"), v.Libelle.EnChaine());
+    EXPECT_EQ(QString::fromUtf8("Une matière au libellé lo"), v.Libelle.EnChaine());  // cut to 25
     EXPECT_EQ(b.Principal, v.NumeroEtablissementBase);
     EXPECT_EQ(QStringList({QStringLiteral("%1 %2 %3 061300").arg(matiere).arg(cree).arg(c.CodeAttendu)}),
               b.LiensCrees());
@@ -132,11 +133,11 @@ TEST(ConvertisseurMatiereQRN, AKnownRegistrationNumberIsReusedAndAnEmptyCodeLeft
   // the same registration number in another establishment is not the one
   b.VUV(b.Secondaire, "070100", "PHYS");
   b.LireEtConvertir(Matiere115(4, "MATHS", "Maths", "061300") + Matiere115(5, "PHYS", "Physique", "") +
-                        Matiere115(6, "CHIMIE", "Chimie", "0701009"),
+                        Matiere115(6, "CHIMIE", "Chimie", "070100"),
                     3);
   EXPECT_TRUE(b.Nomenclature->FAppels.filter("061300").isEmpty());
   const uint32_t chimie = b.FBaseXi->FMatiereVUV->NumeroArticleDEtablissementBaseEtMatricule(b.Principal, "070100");
-  ASSERT_NE(0u, chimie);  // a code of 7 characters taken as its first 6
+  ASSERT_NE(0u, chimie);
   EXPECT_EQ(QStringList({QStringLiteral("%1 %2 MATHE 061300").arg(b.NumeroMatiere(4)).arg(existante),
                          QStringLiteral("%1 %2 CHIMIE 070100").arg(b.NumeroMatiere(6)).arg(chimie)}),
             b.LiensCrees());

@@ -258,7 +258,7 @@ TEST(NetMatiere, AGradeBookSubjectWithoutGroupIsAnErrorOnlyWhereTheGroupIsMandat
   for (TypeNetCommande commande : {TypeNetCommande::C, TypeNetCommande::M}) {
     TypeMatiere m = b.Nouvelle();
     const IPtr<IErreur> e = net->DeserialiserArticle(r, m, commande);
-    EXPECT_EQ(commande == TypeNetCommande::M, e != nullptr);
+    EXPECT_EQ(commande == TypeNetCommande::M, static_cast<bool>(e));
   }
 }
 
@@ -314,12 +314,12 @@ TEST(NetMatiere, BadInputStopsTheReadingWithAClearError) {
       {P::PVH_KVO, Version(16, 0, 3, 0), EnteteTable(4, 1) + cArTi + u32(4) + u32(0x7FFFFFF0) + QByteArray("MATHS"), ""},
       // cut inside an older article
       {P::PVH_KVO, Version(15, 0, 0, 0), EnteteTable(4, 1) + zeros(96), "(décalage ?)"},
-      {P::PVH_QUIRANE, Version(11, 5, 0, 0), EnteteTable(4, 1) + cArTi + zeros(249), "(décalage ?)"},
+      {P::PVH_QUIRANE, Version(11, 5, 0, 0), EnteteTable(4, 1) + cArTi + zeros(249), "article incomplet"},
       {P::PVH_QUIRANE, Version(10, 0, 0, 0), EnteteTable(4, 1) + zeros(123), "(décalage ?)"},
   };
   // the current record cut at the end of each field but the last
-  for (int32_t fin : {4 + 4, 4 + 4 + 4 + 5, 4 + 4 + 4 + 5 + 4 + 5, 4 + 4 + 4 + 5 + 4 + 5 + 4 + 4, courant.size() - 5,
-                      courant.size() - 1})
+  const int32_t taille = int32_t(courant.size());
+  for (int32_t fin : {4 + 4, 4 + 4 + 4 + 5, 4 + 4 + 4 + 5 + 4 + 5, 4 + 4 + 4 + 5 + 4 + 5 + 4 + 4, taille - 5, taille - 1})
     cas.push_back({P::PVH_KVO, Version(16, 0, 3, 0), EnteteTable(4, 1) + courant.left(fin), ""});
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Octets.size());

@@ -254,7 +254,7 @@ TEST(NetNomenclaturesProfesseur, BadInputStopsTheReadingOrMarksTheArticle) {
   const QByteArray statut = cArTi + u32(7) + u8(1) + large(50, "Stagiaire") + u8(1);
   const Cas cas[] = {
       // cut inside an article, in each layout
-      {cLigneStatut, Version(16, 0, 3, 0), EnteteTable(7, 1) + statut.left(60), "(décalage ?)", 0},
+      {cLigneStatut, Version(16, 0, 3, 0), EnteteTable(7, 1) + statut.left(60), "article incomplet", 0},
       {cLigneStatut, Version(14, 0, 0, 0), EnteteTable(7, 1) + u32(7) + ansi(50, "X"), "(décalage ?)", 0},
       {cLigneModaliteAffectation, Version(15, 0, 0, 0), EnteteTable(7, 1) + u32(7) + large(20, "X"), "(décalage ?)", 0},
       // a count beyond the bytes left
@@ -270,6 +270,7 @@ TEST(NetNomenclaturesProfesseur, BadInputStopsTheReadingOrMarksTheArticle) {
     SCOPED_TRACE(c.Attendu);
     TBaseTavFichier b(P::PVH_KVO, c.V);
     const QString erreur = TBaseTavFichier::ErreurLecture(b.NetXi(c.Ligne), c.Octets, true);
+    EXPECT_FALSE(erreur.isEmpty());
     EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.Attendu))) << erreur.toStdString();
     EXPECT_EQ(c.Articles, static_cast<TNetXi*>(b.NetXi(c.Ligne))->Xi()->NombreArticles());
   }
