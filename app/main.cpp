@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/startup/ModulesProgramme.h"
+#include "core/rtl/MemoireProgramme.h"
 
 int main(int, char**) {
+  kvo::ReglerMemoireProgramme();
   kvo::InitialiserModulesProgramme();
   std::printf("KVO %s\n", KVO_VERSION);
   kvo::FinaliserModulesProgramme();

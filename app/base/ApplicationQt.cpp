@@ -5,8 +5,12 @@
 namespace kvo {
 
 bool TApplicationQt::notify(QObject* AReceveur, QEvent* AEvenement) {
+  return NotifyProtege([&] { return QCoreApplication::notify(AReceveur, AEvenement); });
+}
+
+bool NotifyProtege(const std::function<bool()>& ANotify) {
   try {
-    return QCoreApplication::notify(AReceveur, AEvenement);
+    return ANotify();
   } catch (...) {
     // Nothing may cross the dispatcher, not even a failing handler.
     try {

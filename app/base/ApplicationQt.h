@@ -4,8 +4,13 @@
 // application's exception handler, so that it never crosses the dispatcher.
 // (The graphical levels give their QApplication the same notify.)
 #include <QCoreApplication>
+#include <functional>
 
 namespace kvo {
+
+// Runs a notify; an exception stops here and goes to the application's
+// exception handler (false then). Every application object's notify uses it.
+bool NotifyProtege(const std::function<bool()>& ANotify);
 
 class TApplicationQt : public QCoreApplication {
  public:

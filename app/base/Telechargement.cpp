@@ -34,7 +34,14 @@ struct TReception {
   int64_t Max = 0;
   bool Trop = false;
   bool ErreurEcriture = false;
+  const TRequeteHttps* Requete = nullptr;  // a POST
 };
+
+// Asked by libcurl during the transfer: a non-zero answer aborts it.
+int Progression(void* AContexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* r = static_cast<TReception*>(AContexte);
+  return r->Requete && r->Requete->Arreter && r->Requete->Arreter() ? 1 : 0;
+}
 
 size_t Recevoir(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte) {
   auto* r = static_cast<TReception*>(AContexte);
@@ -99,7 +106,7 @@ bool EstLocal(const QString& AUrl, QString& AChemin) {
 
 bool Transferer(const QString& AUrl, TReception& AReception, QString& AErreur) {
   QString chemin;
-  if (EstLocal(AUrl, chemin)) {
+  if (!AReception.Requete && EstLocal(AUrl, chemin)) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
       AErreur = QStringLiteral("fichier illisible : ") + chemin;
@@ -129,7 +136,28 @@ bool Transferer(const QString& AUrl, TReception& AReception, QString& AErreur) {
     return false;
   }
   const QByteArray url = AUrl.toUtf8();
-  const QByteArray autorites = QFile::encodeName(Autorites());
+  const TRequeteHttps* requete = AReception.Requete;
+  const QByteArray autorites = QFile::encodeName(
+      requete && !requete->FichierAutorites.isEmpty() ? requete->FichierAutorites : Autorites());
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> entetes(nullptr, &curl_slist_free_all);
+  if (requete) {
+    for (const QByteArray& e : requete->Entetes) {
+      curl_slist* l = curl_slist_append(entetes.get(), e.constData());
+      if (!l) {
+        AErreur = QStringLiteral("initialisation du téléchargement impossible");
+        return false;
+      }
+      (void)entetes.release();
+      entetes.reset(l);
+    }
+    curl_easy_setopt(c.get(), CURLOPT_POST, 1L);
+    curl_easy_setopt(c.get(), CURLOPT_POSTFIELDS, requete->Corps.constData());
+    curl_easy_setopt(c.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requete->Corps.size()));
+    curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, entetes.get());
+    curl_easy_setopt(c.get(), CURLOPT_XFERINFOFUNCTION, &Progression);
+    curl_easy_setopt(c.get(), CURLOPT_XFERINFODATA, &AReception);
+    curl_easy_setopt(c.get(), CURLOPT_NOPROGRESS, 0L);
+  }
   char tampon[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c.get(), CURLOPT_URL, url.constData());
   curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "https");
@@ -166,6 +194,17 @@ bool TelechargerTexte(const QString& AUrl, QByteArray& AContenu, int64_t ATaille
   r.Max = ATailleMax;
   if (!Transferer(AUrl, r, AErreur)) return false;
   AContenu = texte;
+  return true;
+}
+
+bool EnvoyerRequeteHttps(const QString& AUrl, const TRequeteHttps& ARequete, QByteArray& AReponse, QString& AErreur) {
+  QByteArray texte;
+  TReception r;
+  r.Texte = &texte;
+  r.Max = ARequete.TailleMax;
+  r.Requete = &ARequete;
+  if (!Transferer(AUrl, r, AErreur)) return false;
+  AReponse = texte;
   return true;
 }
 

@@ -4,11 +4,12 @@
 #include "core/rtl/Modules.h"
 #include "data/ModulesData.h"
 #include "support/ModulesSupport.h"
+#include "ui/ModulesUi.h"
 
 namespace kvo {
 
 void InitialiserModulesProgramme() {
-  InitialiserModules({ModulesCore(), ModulesApp(), ModulesData(), ModulesSupport()});
+  InitialiserModules({ModulesCore(), ModulesApp(), ModulesData(), ModulesUi(), ModulesSupport()});
 }
 
 void FinaliserModulesProgramme() noexcept { FinaliserModules(); }

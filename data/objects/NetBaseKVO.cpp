@@ -19,7 +19,14 @@
 #include "data/stored/NetParametresStatistiques.h"
 #include "data/stored/NetParametresTachesAuto.h"
 #include "data/stored/NetParametresVUV.h"
+#include "data/stored/NetTableKVO_Cours.h"
+#include "data/stored/NetTableKVO_CoursPrevisionnel.h"
 #include "data/stored/NetTableKVO_LibelleCours.h"
+#include "data/stored/NetTableKVO_RelationCours.h"
+#include "data/stored/NetTableKVO_RelationCoursEtiquette.h"
+#include "data/stored/NetTableKVO_RelationCoursRessource.h"
+#include "data/stored/NetTableKVO_RelationCoursServiceVUV.h"
+#include "data/stored/NetTableKVO_RelationCoursSubstitut.h"
 #include "data/stored/shared/NetTableTav_AHE.h"
 #include "data/stored/shared/NetTableTav_ActeMedical.h"
 #include "data/stored/shared/NetTableTav_ActeurDossier.h"
@@ -256,17 +263,17 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {143, "PARENTDELEVECONSEIL", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
     {144, "AUTREPARTICIPANTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAutreParticipantConseil>},
     {145, "INDISPONIBILITEPARTICIPANTCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiIndisponibiliteParticipantConseil>},
-    {146, "COURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCours>},
-    {147, "RELATIONCOURSETIQUETTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursEtiquette>},
-    {148, "RELATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCours>},
+    {146, "COURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCours>},
+    {147, "RELATIONCOURSETIQUETTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursEtiquette>},
+    {148, "RELATIONCOURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCours>},
     {149, "ANNULATIONCOURS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAnnulationCours>},
-    {150, "RELATIONCOURSSUBSTITUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursSubstitut>},
+    {150, "RELATIONCOURSSUBSTITUT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursSubstitut>},
     {151, "DISPONIBILITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiDisponibilite>},
     {152, "CONSEILDECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConseilDeClasse>},
     {153, "INDISPONIBILITECONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiIndisponibiliteConseil>},
     {154, "CONVOCATIONCONSEIL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiConvocationConseil>},
     {155, "COURSGENANTSESSION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoursGenantSession>},
-    {156, "RELATIONCOURSRESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursRessource>},
+    {156, "RELATIONCOURSRESSOURCE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursRessource>},
     {157, "PRECISION", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
     {158, "SESSIONRENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiSessionRencontre>},
     {159, "RENCONTRE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRencontre>},
@@ -279,7 +286,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {166, "RELATIONPROFNIVEAU", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfNiveau>},
     {167, "RELATIONREMPLACANTMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationRemplacantMatiere>},
     {168, "INFOSPROFESSEUR", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
-    {169, "RELATIONCOURSSERVICEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationCoursServiceVUV>},
+    {169, "RELATIONCOURSSERVICEGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurRelationCoursServiceVUV>},
     {170, "RELATIONMATIEREELEVEGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereEleveVUV>},
     {171, "RELATIONMATIEREMEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMEFGEP>},
     {172, "RELATIONGROUPEDIVISIONGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationGroupeDivisionVUV>},
@@ -289,7 +296,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {176, "ALIGNEMENTMATIEREPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiAlignementMatierePrevisionnel>},
     {177, "SERVICEPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiServicePrevisionnel>},
     {178, "RELATIONSERVICESPREVISIONNELS", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationServicesPrevisionnels>},
-    {179, "COURSPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiCoursPrevisionnel>},
+    {179, "COURSPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurCoursPrevisionnel>},
     {180, "PROFESSEURPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiProfesseurPrevisionnel>},
     {181, "RELATIONALIGNEMENTMATIERE", TypeConditionLigne::Avant14_0_99, &InstancierUniteProvisoire},
     {182, "RELATIONPROFESSEURPREVISIONNEL", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfesseurPrevisionnel>},

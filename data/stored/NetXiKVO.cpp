@@ -16,20 +16,28 @@ namespace {
 
 bool GenreConnu(TypeGenreRessource AGenre) { return uint8_t(AGenre) <= uint8_t(EnumTraits<TypeGenreRessource>::High); }
 
-// "Ressource inexistante" under the table's title, at the warning level of
-// the other conversion failures: the article is kept with reference 0.
-void AjouterRessourceInexistante(IPtr<IErreur>& AErreur, const QString& ATitre) {
+// ATexte under the table's title, at the warning level of the other
+// conversion failures: the article is kept.
+void AjouterAvertissement(IPtr<IErreur>& AErreur, const QString& ATitre, const QString& ATexte) {
   if (!AErreur) AErreur = CreerAvertissement(ATitre);
-  AErreur->Add(IPtr<IErreur>(Create<TErreur>(QStringLiteral("Ressource inexistante"))).get());
+  AErreur->Add(IPtr<IErreur>(Create<TErreur>(ATexte)).get());
+}
+
+void AjouterRessourceInexistante(IPtr<IErreur>& AErreur, const QString& ATitre) {
+  AjouterAvertissement(AErreur, ATitre, QStringLiteral("Ressource inexistante"));
 }
 
 }  // namespace
 
+void TNetXiKVO::AjouterAvertissementDeserialisation(IPtr<IErreur>& AErreur, const QString& ATexte) {
+  AjouterAvertissement(
+      AErreur, Format(QStringLiteral("Erreur conversion déserialisation %s (%s)"), {FNomDonnee, ClassName()}), ATexte);
+}
+
 uint32_t TNetXiKVO::IdentRessourceEnNumero(TypeGenreRessource AGenre, uint32_t AIdent, bool AObligatoire,
                                            IPtr<IErreur>& AErreur) {
   if (!GenreConnu(AGenre)) {
-    AjouterRessourceInexistante(
-        AErreur, Format(QStringLiteral("Erreur conversion déserialisation %s (%s)"), {FNomDonnee, ClassName()}));
+    AjouterAvertissementDeserialisation(AErreur, QStringLiteral("Ressource inexistante"));
     return 0;
   }
   TXiClientServeur_* table = FBaseXiKVO ? FBaseXiKVO->TableDuGenreRessource(AGenre) : nullptr;
@@ -44,6 +52,16 @@ uint32_t TNetXiKVO::NumeroRessourceEnIdent(TypeGenreRessource AGenre, uint32_t A
   }
   TXiClientServeur_* table = FBaseXiKVO ? FBaseXiKVO->TableDuGenreRessource(AGenre) : nullptr;
   return ConvertirNumeroEnIdent(table, ANumero, AObligatoire, 0, false, AErreur, FXi);
+}
+
+uint32_t TNetXiKVO::IdentEnNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire,
+                                  IPtr<IErreur>& AErreur) {
+  return ConvertirIdentEnNumero(ATable, AIdent, AObligatoire, 0, false, AErreur, FXi);
+}
+
+uint32_t TNetXiKVO::NumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire,
+                                  IPtr<IErreur>& AErreur) {
+  return ConvertirNumeroEnIdent(ATable, ANumero, AObligatoire, 0, false, AErreur, FXi);
 }
 
 TNetXiClass ChoisirLecteurKVO(std::span<const TypeLecteurNetXiKVO> ALecteurs, TNetXiClass ACourante,

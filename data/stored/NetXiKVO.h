@@ -21,10 +21,28 @@
 #include <span>
 
 #include "core/containers/TypeGenreRessource.h"
+#include "core/objects/Domaine.h"
 #include "data/objects/BaseXiKVO.h"
 #include "data/stored/shared/NetXiTav.h"
 
 namespace kvo {
+
+// A one-byte set of E as stored: bits beyond E's values are dropped with an
+// error naming the field.
+template <class E>
+TSet<E> EnsembleNet8(uint8_t AOctet, IPtr<IErreur>& AErreur, const char* AChamp) {
+  static_assert(sizeof(TSet<E>) == 1 && EnumTraits<E>::Low == 0);
+  TSet<E> r;
+  r.Octets[0] = CodecNetTav::LireEnsemble8(AOctet, uint8_t((1u << (EnumTraits<E>::High + 1)) - 1), AErreur, AChamp);
+  return r;
+}
+// The 7-byte set of weeks of layouts before version 15, as a domain whose
+// FEmpty is 0.
+inline TypeDomaine DomaineHebdomadaireNet(const uint8_t* AOctets) {
+  uint64_t mot = 0;
+  for (int i = 0; i < 7; ++i) mot |= uint64_t(AOctets[i]) << (8 * i);
+  return TypeDomaine::DepuisMot(mot);
+}
 
 class TNetXiKVO : public TNetXiTav {
   KVO_CLASS(TNetXiKVO, TNetXiTav)
@@ -43,6 +61,13 @@ class TNetXiKVO : public TNetXiTav {
                                   IPtr<IErreur>& AErreur);
   uint32_t NumeroRessourceEnIdent(TypeGenreRessource AGenre, uint32_t ANumero, bool AObligatoire,
                                   IPtr<IErreur>& AErreur);
+  // ATexte under the table's conversion title, as a warning: a value the
+  // conversion could not take, the article being kept.
+  void AjouterAvertissementDeserialisation(IPtr<IErreur>& AErreur, const QString& ATexte);
+  // A reference into ATable, this table calling, with no default
+  // (ConvertirIdentEnNumero / ConvertirNumeroEnIdent).
+  uint32_t IdentEnNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire, IPtr<IErreur>& AErreur);
+  uint32_t NumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire, IPtr<IErreur>& AErreur);
 
  protected:
   ~TNetXiKVO() override = default;

@@ -5,6 +5,9 @@
 #include "app/ModulesApp.h"
 #include "app/base/ApplicationQt.h"
 #include "core/rtl/Modules.h"
+#ifdef KVO_TESTS_WIDGETS
+#include "ui/appbase/ApplicationWidgets.h"
+#endif
 #ifdef KVO_MODULES_DATA
 #include "data/ModulesData.h"
 #endif
@@ -27,7 +30,11 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // One Qt application for the whole run: timers, socket notifiers and the
   // main loop of the application object need its event dispatcher.
+#ifdef KVO_TESTS_WIDGETS
+  kvo::TApplicationWidgets qt(argc, argv);
+#else
   kvo::TApplicationQt qt(argc, argv);
+#endif
   ::testing::AddGlobalTestEnvironment(new ModulesEnvironment);
   return RUN_ALL_TESTS();
 }

@@ -230,6 +230,9 @@ BENCHMARK(BM_Sqlite_Creer100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 static void BM_Xi_CreerMelanges(benchmark::State& state) {
   const int nombre = int(state.range(0));
   const auto articles = Articles(nombre, true);
+  // One table of the size built and freed first: every size is measured on
+  // memory the program already holds (a million articles run one iteration).
+  (void)TableRemplie(nombre);
   TChrono chrono;
   for (auto _ : state) {
     Owned<TXiBench> t(Create<TXiBench>());
@@ -244,6 +247,11 @@ BENCHMARK(BM_Xi_CreerMelanges)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benc
 static void BM_Sqlite_CreerMelanges(benchmark::State& state) {
   const int nombre = int(state.range(0));
   const auto lignes = LignesSqlite(Articles(nombre, true));
+  {
+    TSqlite base;
+    CreerTableSqlite(base, "t");
+    InsererSqlite(base, "t", lignes);
+  }
   TChrono chrono;
   for (auto _ : state) {
     TSqlite base;

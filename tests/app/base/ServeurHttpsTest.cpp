@@ -101,6 +101,11 @@ int TServeurHttpsTest::NombreRequetes(const QString& AChemin) {
   return FRequetes.value(u'/' + AChemin);
 }
 
+QByteArray TServeurHttpsTest::DernierCorps(const QString& AChemin) {
+  std::lock_guard verrou(FVerrou);
+  return FCorps.value(u'/' + AChemin);
+}
+
 void TServeurHttpsTest::Boucle() {
   // A client that gives up (an untrusted certificate) closes first: writing
   // to it must fail, not end the test program.
@@ -133,6 +138,18 @@ void TServeurHttpsTest::Servir(int ADescripteur) {
       if (n <= 0) break;
       requete.append(tampon, n);
     }
+    // a posted body: as many bytes as announced (bounded)
+    const int finEntetes = int(requete.indexOf("\r\n\r\n"));
+    qsizetype attendu = 0;
+    for (const QByteArray& ligne : requete.left(finEntetes).split('\n'))
+      if (ligne.toLower().startsWith("content-length:")) attendu = ligne.mid(15).trimmed().toLongLong();
+    attendu = std::min<qsizetype>(attendu, 1 << 20);
+    QByteArray corps = finEntetes >= 0 ? requete.mid(finEntetes + 4) : QByteArray();
+    while (corps.size() < attendu) {
+      const int n = SSL_read(ssl, tampon, sizeof tampon);
+      if (n <= 0) break;
+      corps.append(tampon, n);
+    }
     const QList<QByteArray> premiere = requete.left(requete.indexOf("\r\n")).split(' ');
     const QString chemin = premiere.size() >= 2 ? QString::fromUtf8(premiere[1]) : QString();
     TReponse r;
@@ -140,10 +157,14 @@ void TServeurHttpsTest::Servir(int ADescripteur) {
     {
       std::lock_guard verrou(FVerrou);
       FRequetes[chemin] += 1;
+      FCorps[chemin] = corps;
       connu = FReponses.contains(chemin);
       if (connu) r = FReponses.value(chemin);
     }
     if (!connu) r = TReponse{404, "absent", false};
+    const auto finDelai = std::chrono::steady_clock::now() + std::chrono::milliseconds(r.DelaiMs);
+    while (!FArret && std::chrono::steady_clock::now() < finDelai)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     QByteArray reponse = "HTTP/1.1 " + QByteArray::number(r.Statut) + " X\r\nContent-Length: " +
                          QByteArray::number(r.Corps.size()) + "\r\nConnection: close\r\n\r\n";
     reponse += r.Tronquee ? r.Corps.left(r.Corps.size() / 2) : r.Corps;

@@ -1,9 +1,10 @@
 #pragma once
 // A loopback HTTPS server for the download tests: listens on 127.0.0.1 only,
 // on a port the system gives, with a self-signed certificate made at start
-// (written to a PEM file for the client to trust). It answers GET requests
-// from a table of paths; a body may be cut short to play a broken transfer.
-// Every wait is bounded; the destructor stops it.
+// (written to a PEM file for the client to trust). It answers GET and POST
+// requests from a table of paths (keeping the last body posted to each); a
+// body may be cut short to play a broken transfer, or held back to play a
+// slow server. Every wait is bounded; the destructor stops it.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -17,6 +18,7 @@ class TServeurHttpsTest {
     int Statut = 200;
     QByteArray Corps;
     bool Tronquee = false;  // announces the whole length, sends half and closes
+    int DelaiMs = 0;        // waits that long (or until the server stops) before answering
   };
 
   explicit TServeurHttpsTest(const QString& AFichierCertificat);
@@ -25,6 +27,7 @@ class TServeurHttpsTest {
   QString Url(const QString& AChemin = QString()) const;
   void Definir(const QString& AChemin, const TReponse& AReponse);
   int NombreRequetes(const QString& AChemin);
+  QByteArray DernierCorps(const QString& AChemin);
 
  private:
   void Boucle();
@@ -37,5 +40,6 @@ class TServeurHttpsTest {
   std::mutex FVerrou;
   QHash<QString, TReponse> FReponses;
   QHash<QString, int> FRequetes;
+  QHash<QString, QByteArray> FCorps;
   std::thread FFil;
 };
