@@ -78,10 +78,14 @@
 #include "data/stored/shared/NetTableTav_LieuDossier.h"
 #include "data/stored/shared/NetTableTav_MEFGEP.h"
 #include "data/stored/shared/NetTableTav_MEFStat4VUV.h"
+#include "data/stored/shared/NetTableTav_Matiere.h"
 #include "data/stored/shared/NetTableTav_MatiereVUV.h"
 #include "data/stored/shared/NetTableTav_MetaMatiere.h"
+#include "data/stored/shared/NetTableTav_ModaliteAffectation.h"
+#include "data/stored/shared/NetTableTav_ModaliteService.h"
 #include "data/stored/shared/NetTableTav_ModaliteVUV.h"
 #include "data/stored/shared/NetTableTav_MotifDeSortie.h"
+#include "data/stored/shared/NetTableTav_NatureSupport.h"
 #include "data/stored/shared/NetTableTav_Niveau.h"
 #include "data/stored/shared/NetTableTav_ObjetDossier.h"
 #include "data/stored/shared/NetTableTav_Option.h"
@@ -92,6 +96,7 @@
 #include "data/stored/shared/NetTableTav_Personnel.h"
 #include "data/stored/shared/NetTableTav_PilierDeCompetence.h"
 #include "data/stored/shared/NetTableTav_Professeur.h"
+#include "data/stored/shared/NetTableTav_Statut.h"
 
 namespace kvo {
 
@@ -205,13 +210,13 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {87, "MATIEREGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMatiereVUV>},
     {88, "DIVISIONGEP", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurDivisionVUV>},
     {89, "GRADE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurGrade>},
-    {90, "STATUT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStatut>},
-    {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteAffectation>},
+    {90, "STATUT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurStatut>},
+    {91, "MODALITEAFFECTATION", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurModaliteAffectation>},
     {92, "METAMATIERE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMetaMatiere>},
     {93, "AUTORISATIONPROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationProfesseur>},
-    {94, "MODALITESERVICE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModaliteService>},
-    {95, "NATURESUPPORT", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiNatureSupport>},
-    {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMatiere>},
+    {94, "MODALITESERVICE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurModaliteService>},
+    {95, "NATURESUPPORT", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurNatureSupport>},
+    {96, "MATIERE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurMatiere>},
     {97, "RELATIONMATIEREMATIEREGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationMatiereMatiereVUV>},
     {98, "LIENPARENTE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLienParente>},
     {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationPersonnel>},

@@ -74,28 +74,56 @@ struct TCodecLibelle25 {
   }
 };
 
+// The three layouts of T as the raw layouts of NetXiTavBrut.h, for a table
+// stored under ANomTable whose older articles take their origin from the
+// labels ALibelles gives (read when the article is, so that a country's
+// labels are the edition's at that moment).
+template <class T, const char* ANomTable>
+struct TypeNetLibelle25 {
+  static constexpr int32_t Taille = TCodecLibelle25<T>::Taille;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, T& AArticle, TypeNetCommande) {
+    return TCodecLibelle25<T>::Deserialiser(ANomTable, ANet, AArticle);
+  }
+  static void Serialiser(const T& AArticle, QByteArray& ANet, TypeNetCommande) {
+    TCodecLibelle25<T>::Serialiser(AArticle, ANet);
+  }
+};
+template <class T, const char* ANomTable,
+          std::span<const TypeLibelleOrigine<decltype(T::OrigineCreation)>> (*ALibelles)()>
+struct TypeNetLibelle25KVOAvant1600 {
+  static constexpr int32_t Taille = TCodecLibelle25<T>::TailleKVOAvant1600;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, T& AArticle, TypeNetCommande) {
+    return TCodecLibelle25<T>::DeserialiserKVOAvant1600(ANomTable, ANet, AArticle, ALibelles());
+  }
+};
+template <class T, const char* ANomTable,
+          std::span<const TypeLibelleOrigine<decltype(T::OrigineCreation)>> (*ALibelles)()>
+struct TypeNetLibelle25KVOAvant1500 {
+  static constexpr int32_t Taille = TCodecLibelle25<T>::TailleKVOAvant1500;
+  static IPtr<IErreur> Deserialiser(const QByteArray& ANet, T& AArticle, TypeNetCommande) {
+    return TCodecLibelle25<T>::DeserialiserKVOAvant1500(ANomTable, ANet, AArticle, ALibelles());
+  }
+};
+
 }  // namespace kvo
 
 namespace kvo {
 
-// The built-in article of origin AOrigine of a table of labelled articles
-// (grades, establishment kinds, levels): found by its origin; else the
-// article labelled ALibelle (as the label field holds it: a short string
-// cuts it), else (unless AChercherSeulement) one created by the service's Creer;
-// an article so found or created takes the origin by a direct write, also
-// when only searching. 0 when none; nothing is raised.
-template <class Xi, class S>
-uint32_t TrouverOuAdopterPreExistant(Xi* ATable, TListeProxiesServicesInvocables* AListeProxies,
-                                     decltype(Xi::TTypeArticle::OrigineCreation) AOrigine, const QString& ALibelle,
-                                     bool AChercherSeulement) {
+// The built-in article of origin AOrigine of a table whose service creates
+// an article by ACreer (which gives the number created, or raises): found
+// by its origin, else adopted by its label (as the label field holds it),
+// else created unless AChercherSeulement; one adopted or created takes the
+// origin by a direct write, also when only searching. 0 when none; nothing
+// is raised.
+template <class Xi, class FCreer>
+uint32_t TrouverOuAdopterPreExistantPar(Xi* ATable, decltype(Xi::TTypeArticle::OrigineCreation) AOrigine,
+                                        const QString& ALibelle, bool AChercherSeulement, FCreer&& ACreer) {
   using T = typename Xi::TTypeArticle;
   if (const uint32_t n = ATable->NumeroArticleDOrigineCreationSaufUtilisateur(AOrigine)) return n;
   uint32_t numero = ATable->NumeroArticleDeLibelle(decltype(T::Libelle)(ALibelle));
   if (!numero && !AChercherSeulement) {
     try {
-      IPtr<S> service;
-      ProxyServiceTav(AListeProxies, service);
-      service->Creer(ALibelle, numero);
+      numero = ACreer();
     } catch (...) {
       numero = 0;
     }
@@ -109,6 +137,25 @@ uint32_t TrouverOuAdopterPreExistant(Xi* ATable, TListeProxiesServicesInvocables
     // the article keeps the user's origin
   }
   return numero;
+}
+
+// The built-in article of origin AOrigine of a table of labelled articles
+// (grades, establishment kinds, levels): found by its origin; else the
+// article labelled ALibelle (as the label field holds it: a short string
+// cuts it), else (unless AChercherSeulement) one created by the service's Creer;
+// an article so found or created takes the origin by a direct write, also
+// when only searching. 0 when none; nothing is raised.
+template <class Xi, class S>
+uint32_t TrouverOuAdopterPreExistant(Xi* ATable, TListeProxiesServicesInvocables* AListeProxies,
+                                     decltype(Xi::TTypeArticle::OrigineCreation) AOrigine, const QString& ALibelle,
+                                     bool AChercherSeulement) {
+  return TrouverOuAdopterPreExistantPar(ATable, AOrigine, ALibelle, AChercherSeulement, [&] {
+    IPtr<S> service;
+    ProxyServiceTav(AListeProxies, service);
+    uint32_t numero = 0;
+    service->Creer(ALibelle, numero);
+    return numero;
+  });
 }
 
 }  // namespace kvo

@@ -25,11 +25,17 @@
 #include "data/stored/shared/ServiceTav_LienParente.h"
 #include "data/stored/shared/ServiceTav_MEFGEP.h"
 #include "data/stored/shared/ServiceTav_MEFStat4VUV.h"
+#include "data/stored/shared/ServiceTav_Matiere.h"
 #include "data/stored/shared/ServiceTav_MatiereVUV.h"
 #include "data/stored/shared/ServiceTav_MetaMatiere.h"
+#include "data/stored/shared/ServiceTav_ModaliteAffectation.h"
+#include "data/stored/shared/ServiceTav_ModaliteService.h"
+#include "data/stored/shared/ServiceTav_NatureSupport.h"
 #include "data/stored/shared/ServiceTav_Niveau.h"
 #include "data/stored/shared/ServiceTav_ObjetDossier.h"
 #include "data/stored/shared/ServiceTav_PeriodeCalendrier.h"
+#include "data/stored/shared/ServiceTav_RelationMatiereMatiereVUV.h"
+#include "data/stored/shared/ServiceTav_Statut.h"
 #include "data/stored/shared/ServiceTav_Ville.h"
 
 namespace kvo {
@@ -158,6 +164,31 @@ TEST(ServicesTav, GuidsEtOrdreDesOperationsDesEtablissementsCoordonneesEtDiscipl
   Verifier<IServiceDiscipline>("{1554E518-37DF-4EA4-95D6-C5BE5130A3F4}",
                                "CreerSurModele Creer Supprimer SupprimerTableau SupprimerNonUtilisees ModifierNom "
                                "ModifierDisciplineVUV ModifierDisciplineVUVTableau ModifierLibelle");
+}
+
+TEST(ServicesTav, GuidsEtOrdreDesOperationsDesMatieresEtDesNomenclaturesDesProfesseurs) {
+  Verifier<IServiceMatiere>("{EAC648A8-4D88-4286-8112-393EB9E6ED5F}",
+                            "CreerSurModele Creer Supprimer SupprimerTableau SupprimerToutes ModifierCode "
+                            "ModifierLibelle ModifierCodeEtLibelle ModifierLibelleLong ModifierCouleur "
+                            "ModifierCouleurTableau ModifierEffectifParGroupe ModifierEffectifParGroupeTableau "
+                            "ModifierDiscipline ModifierDisciplineTableau ModifierMetaMatiereDeMatiere "
+                            "ModifierMetaMatiereTableau");
+  Verifier<IServiceRelationMatiereMatiereVUV>("{EFF20587-CA7D-4FDF-B798-12C364C6F972}",
+                                              "CreerSurModele Creer Supprimer SupprimerTableau DeferencerVUV "
+                                              "DeferencerVUVTableau");
+  Verifier<IServiceModaliteAffectation>("{C490E145-746A-427C-9ED0-6C5414A72562}",
+                                        "CreerSurModele Creer Supprimer ModifierLibelle");
+  Verifier<IServiceModaliteService>("{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}",
+                                    "CreerSurModele Creer Supprimer ModifierLibelle");
+  Verifier<IServiceNatureSupport>("{A607533C-82B3-4EB5-A15F-4F9F8F0F952D}",
+                                  "CreerSurModele Creer Supprimer ModifierLibelle");
+  Verifier<IServiceStatut>("{6E9F164C-A8F2-47D2-8A17-32F66F2F07C2}",
+                           "CreerSurModele Creer Supprimer ModifierLibelle ModifierStatut");
+  Owned<TListeProxiesServicesInvocables> vide(Create<TListeProxiesServicesInvocables>());
+  IPtr<IServiceMatiere> matieres;
+  EXPECT_THROW(ProxyServiceMatiere(vide.get(), matieres), Exception);
+  IPtr<IServiceStatut> statuts;
+  EXPECT_THROW(ProxyServiceStatut(vide.get(), statuts), Exception);
 }
 
 }  // namespace
