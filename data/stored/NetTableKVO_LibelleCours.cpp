@@ -49,23 +49,12 @@ IPtr<IErreur> TNetLibelleCoursKVOAvant1500::DeserialiserArticle(const TypeNetLib
 
 // --- built-in labels
 
-namespace {
-
-// Exact: the index compares without regard to case.
-uint32_t NumeroLibelleIdentique(TXiLibelleCours* ALibelles, const Type_ChaineCourte20& ALibelle) {
-  for (uint32_t n : ALibelles->NumerosArticles())
-    if (ALibelles->Get(n).Libelle == ALibelle) return n;
-  return 0;
-}
-
-}  // namespace
-
 void TGestionnaireArticlesInitiauxLibelleCours::GererArticlesPreExistants(bool AChercherSeulement) {
   TXiLibelleCours* libelles = BaseXiKVO()->FLibelleCours;
   if (!libelles) return;
   for (const char* cle : {"WinLibelleCoursGeneral", "WinLibelleCoursTDiriges", "WinLibelleCoursTPratiques"}) {
     const Type_ChaineCourte20 libelle(TraduireCle(QString::fromLatin1(cle)));
-    uint32_t numero = NumeroLibelleIdentique(libelles, libelle);
+    uint32_t numero = libelles->NumeroArticleDeLibelle(libelle);
     if (!numero && !AChercherSeulement) {
       try {
         ProxyServiceLibelleCours(BaseXiKVO()->ListeProxies())->Creer(libelle.EnChaine(), numero);

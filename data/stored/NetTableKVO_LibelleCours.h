@@ -63,8 +63,9 @@ class TNetLibelleCoursKVOAvant1500 : public TNetLibelleCoursKVOAvant1500_Base {
 };
 
 // The labels of the keys "WinLibelleCoursGeneral", "WinLibelleCoursTDiriges"
-// and "WinLibelleCoursTPratiques", in that order: each found by its exact
-// text, else (unless only searching) made through the label service,
+// and "WinLibelleCoursTPratiques", in that order: each found by its text
+// (the table's label index), else (unless only searching) made through the
+// label service,
 // failures swallowed; each number (0 when none) is registered as built in.
 class TGestionnaireArticlesInitiauxLibelleCours : public TGestionnaireArticlesInitiauxKVO {
   KVO_CLASS(TGestionnaireArticlesInitiauxLibelleCours, TGestionnaireArticlesInitiauxKVO)

@@ -16,8 +16,10 @@
 // bound, class} tried top-down, oldest layout first (ChoisirLecteurKVO: the
 // product read is not tested), and registers it in the base's single file
 // (EnregistrerNetXiTav without suffix). A table that only older files hold
-// gives no current class: a newer file registers nothing. Only the current
-// class ever writes.
+// gives no current class: a newer file registers nothing; when no in-memory
+// table keeps its articles either, its classes derive from
+// TNetXiKVOSansTable<R> and are registered without in-memory class. Only
+// the current class ever writes.
 #include <span>
 
 #include "core/containers/TypeGenreRessource.h"

@@ -265,18 +265,20 @@ class TServiceEtablissementTest : public TServiceEtablissementBaseTest_ {
   ~TServiceEtablissementTest() override = default;
 };
 
-// Classes of that name, made in the table.
+// Classes of that name, made in the table without reference checks.
 class TServiceClasseTest : public TServiceClasseBaseTest_ {
   KVO_CLASS(TServiceClasseTest, TServiceClasseBaseTest_)
 
  public:
   using TServiceClasseBaseTest_::TServiceClasseBaseTest_;
   void Creer(const QString& ANom, uint32_t& ANumeroCree, bool ACreationClasseParDefaut) override {
-    Appel(QStringLiteral("Creer '%1' %2").arg(ANom).arg(ACreationClasseParDefaut));
+    Appel(QStringLiteral("Creer '%1' %2").arg(ANom).arg(ACreationClasseParDefaut ? 1 : 0));
     TypeClasse c{};
     FTable->InitialiserArticle(c);
+    c.Ident = FTable->GetIdentValide();
     c.Nom = ANom;
-    ANumeroCree = FTable->CreerCS(c);
+    // the references the service would give are not made here: unchecked
+    ANumeroCree = FTable->CreerArticle(c);
   }
 
  protected:

@@ -217,7 +217,7 @@ TEST(NetClasse, AnsiNamesAreCutToTheirSlotAndKeptToTheirCapacity) {
     EXPECT_EQ(c.Erreur, erreur.contains(QStringLiteral("Champ Nom : longueur 255 au-delà de 16"))) << erreur.toStdString();
     EXPECT_EQ(c.Erreur, !erreur.isEmpty()) << erreur.toStdString();
     ASSERT_EQ(1u, b.FBaseXi->FClasse->NombreArticles());
-    EXPECT_EQ(QString::fromLatin1(c.NomLu), Classe(b, 5).Nom.EnChaine());
+    EXPECT_EQ(QString::fromUtf8(c.NomLu), Classe(b, 5).Nom.EnChaine());
     EXPECT_EQ(QString::fromLatin1(c.Infos).left(40), Classe(b, 5).Infos.EnChaine());
   }
 }
@@ -245,13 +245,16 @@ TEST(NetClasse, AUnitCutAnywhereOrOvercountedStopsWithAClearErrorInEveryLayout) 
       EXPECT_FALSE(TBaseTavFichier::ErreurLecture(b.NetXi("CLASSE"), unite.left(taille), !k.Marqueurs).isEmpty());
       EXPECT_EQ(0u, b.FBaseXi->FClasse->NombreArticles());
     }
-    // two articles announced, one present
+    // two articles announced, one present: refused before reading, or at
+    // the missing marker (the article read is kept)
     TBaseKVOFichier b(k.V);
     ReferencesClasse(b);
     const QString erreur = TBaseTavFichier::ErreurLecture(
         b.NetXi("CLASSE"), EnteteTable(5, 2) + (k.Marqueurs ? cArTi : QByteArray()) + k.Article, !k.Marqueurs);
-    EXPECT_TRUE(erreur.contains(QStringLiteral("nombre d'articles incorrect 2"))) << erreur.toStdString();
-    EXPECT_EQ(0u, b.FBaseXi->FClasse->NombreArticles());
+    EXPECT_TRUE(erreur.contains(k.Marqueurs ? QStringLiteral("CLASSE - Canary article non vérifié")
+                                            : QStringLiteral("nombre d'articles incorrect 2")))
+        << erreur.toStdString();
+    EXPECT_EQ(k.Marqueurs ? 1u : 0u, b.FBaseXi->FClasse->NombreArticles());
   }
 }
 

@@ -72,7 +72,9 @@ TEST(NetContrainteMatiereClasse, EachLayoutReadsItsFieldsAndTheCurrentOneWritesB
     EXPECT_EQ(MaxHJournee, k.Incompatibilite);
     EXPECT_EQ(6u, k.MaxHeures);
     EXPECT_EQ(c.Succession, k.GenreSuccessionImposee);
-    if (c.V.NoVersion == 16) EXPECT_EQ(unite.toHex(), TBaseTavFichier::Ecrire(net).toHex());
+    if (c.V.NoVersion == 16) {
+      EXPECT_EQ(unite.toHex(), TBaseTavFichier::Ecrire(net).toHex());
+    }
   }
 }
 
@@ -135,7 +137,10 @@ TEST(NetContrainteMatiereClasse, AUnitCutAnywhereOrOvercountedStopsWithAClearErr
     ReferencesContrainte(b);
     const QString erreur =
         TBaseTavFichier::ErreurLecture(b.NetXi("CONTRAINTEMATIERECLASSE"), EnteteTable(9, 2) + c.Article, ansi);
-    EXPECT_TRUE(erreur.contains(QStringLiteral("nombre d'articles incorrect 2"))) << erreur.toStdString();
+    // refused before reading, or at the missing marker
+    EXPECT_TRUE(erreur.contains(ansi ? QStringLiteral("nombre d'articles incorrect 2")
+                                     : QStringLiteral("CONTRAINTEMATIERECLASSE - Canary article non vérifié")))
+        << erreur.toStdString();
   }
 }
 

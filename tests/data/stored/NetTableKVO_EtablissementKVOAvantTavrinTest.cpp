@@ -194,13 +194,18 @@ TEST(NetEtablissementKVOAvantTavrin, AnExistingTownIsTakenAndAFailingTownService
     TChampsEtablissement e1, e2, e3;
     e1.IdentGenre = e2.IdentGenre = e3.IdentGenre = 0;
     e2.Ident = 8;
+    e2.Nom = QStringLiteral("Lycée de Cornouaille");
+    e2.RNE = QStringLiteral("0290002B");
     e2.Ville = QStringLiteral("Quimper");
     e3.Ident = 9;
+    e3.Nom = QStringLiteral("Lycée sans ville");
+    e3.RNE = QStringLiteral("0290003C");
     e3.Ville.clear();
-    TBaseTavFichier::Lire(b.NetXi("ETABLISSEMENTKVOAVANTTAVRIN"),
-                          EnteteTable(9, 3) + OctetsEtablissementKVOAvantTavrin(e1) +
-                              OctetsEtablissementKVOAvantTavrin(e2) + OctetsEtablissementKVOAvantTavrin(e3),
-                          true);
+    EXPECT_EQ(QString(), TBaseTavFichier::ErreurLecture(
+                             b.NetXi("ETABLISSEMENTKVOAVANTTAVRIN"),
+                             EnteteTable(9, 3) + OctetsEtablissementKVOAvantTavrin(e1) +
+                                 OctetsEtablissementKVOAvantTavrin(e2) + OctetsEtablissementKVOAvantTavrin(e3),
+                             true));
     s.Villes->FLever = echec;
     b.FBase->Convertisseurs()->TraiterPostLecture();
     auto ville = [&](uint32_t AAncien) {

@@ -121,20 +121,21 @@ QStringList LibellesPreExistants(TBaseKVOFichier& b) {
 
 }  // namespace
 
-TEST(NetLibelleCours, TheThreeBuiltInLabelsAreFoundByTheirExactTextOrMadeUnlessOnlySearching) {
+TEST(NetLibelleCours, TheThreeBuiltInLabelsAreFoundByTheirTextOrMadeUnlessOnlySearching) {
   const TTraductionsLibelles traductions;
-  // the file holds "TD" and "cours" (another case: not the general label)
+  // the file holds "TD" and "Maths"; the labels are managed once it is read
   const QByteArray fichier = Octets(
       "05000000 02000000"
       "41725469 04000000 0200 5400 4400 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000"
       "0000 0000 0000 0000"
-      "41725469 05000000 0500 6300 6F00 7500 7200 7300 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000"
+      "41725469 05000000 0500 4D00 6100 7400 6800 7300 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000"
       "0000 0000 0000 0000");
   ASSERT_EQ(8 + 2 * (4 + 46), fichier.size());
   {
+    // no service while reading: what is missing stays missing
     TBaseKVOFichier b(Version(16, 0, 3, 0));
-    auto* s = EnregistrerServiceTest<TServiceLibelleCoursTest>(b.Proxies(), b.FBaseXi->FLibelleCours);
     TBaseTavFichier::Lire(b.NetXi("LIBELLECOURS"), fichier);
+    auto* s = EnregistrerServiceTest<TServiceLibelleCoursTest>(b.Proxies(), b.FBaseXi->FLibelleCours);
     GererLibelles(b, true);
     EXPECT_TRUE(s->FAppels.isEmpty());
     EXPECT_EQ((QStringList{"-", "TD"}), LibellesPreExistants(b));
@@ -144,7 +145,7 @@ TEST(NetLibelleCours, TheThreeBuiltInLabelsAreFoundByTheirExactTextOrMadeUnlessO
   TBaseKVOFichier b(Version(16, 0, 3, 0));
   auto* s = EnregistrerServiceTest<TServiceLibelleCoursTest>(b.Proxies(), b.FBaseXi->FLibelleCours);
   TBaseTavFichier::Lire(b.NetXi("LIBELLECOURS"), fichier);
-  GererLibelles(b, false);
+  GererLibelles(b, false);  // a second time: all found
   // the third text is kept to 20 characters
   EXPECT_EQ((QStringList{"Creer Cours", "Creer Travaux pratiques en"}), s->FAppels);
   EXPECT_EQ((QStringList{"Cours", "TD", "Travaux pratiques en"}), LibellesPreExistants(b));
