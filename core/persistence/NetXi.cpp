@@ -363,6 +363,11 @@ void TNetXi::EcrireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   const QString titre = QStringLiteral("Erreur écriture données de la table %s");
   IPtr<IErreur> e;
+  // A table without in-memory table has no article to write.
+  if (!FXi) {
+    if (FNbArticles != 0) throw EExceptionEcritureFichier();
+    return;
+  }
   if (FEnvoiPartiel) {
     for (int32_t i = 0; i < FTableauArticles.Count(); ++i) {
       const uint32_t n = FXi->IdentEnNumero(FTableauArticles.GetItem(i));
@@ -429,9 +434,24 @@ void TNetXi::ChargerNetArticle(const QByteArray& ANetArticle, int64_t APosition,
                                const QString& ATexteRefus) {
   AErreur = nullptr;
   if (NetArticleEstTrou(ANetArticle)) return;
+  const QString titreConversion = Format(QStringLiteral("LireArticle %s : Erreur de convertion"), {FNomDonnee});
+  if (!FXi) {
+    // A table that only older files hold and no in-memory table keeps: its
+    // conversion makes articles of other tables, the record is kept nowhere.
+    try {
+      IPtr<IErreur> conversion;
+      DeserialiserArticle_(ANetArticle, nullptr, conversion, TypeNetCommande::C);
+      if (conversion && !Supports<IErreurAbandonLectureArticle>(conversion))
+        AjouterSousErreur(conversion.get(), AErreur, titreConversion);
+    } catch (const EExceptionLectureFichier&) {
+      throw;
+    } catch (const Exception& e) {
+      AjouterTexte(AErreur, e.Message());
+    }
+    return;
+  }
   void* article = FXi->AllouerBufferTmp();
   auto fin = Finally([&] { FXi->LibererBufferTmp(article); });
-  const QString titreConversion = Format(QStringLiteral("LireArticle %s : Erreur de convertion"), {FNomDonnee});
   try {
     FXi->InitialiserArticle_(article);
     IPtr<IErreur> conversion;

@@ -19,8 +19,12 @@
 #include "data/stored/NetParametresStatistiques.h"
 #include "data/stored/NetParametresTachesAuto.h"
 #include "data/stored/NetParametresVUV.h"
+#include "data/stored/NetTableKVO_Classe.h"
+#include "data/stored/NetTableKVO_ContrainteMatiereClasse.h"
 #include "data/stored/NetTableKVO_Cours.h"
 #include "data/stored/NetTableKVO_CoursPrevisionnel.h"
+#include "data/stored/NetTableKVO_EtablissementKVOAvantTavrin.h"
+#include "data/stored/NetTableKVO_EtablissementVS.h"
 #include "data/stored/NetTableKVO_LibelleCours.h"
 #include "data/stored/NetTableKVO_RelationCours.h"
 #include "data/stored/NetTableKVO_RelationCoursEtiquette.h"
@@ -222,7 +226,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {99, "AUTORISATIONPERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurAutorisationPersonnel>},
     {100, "PERSONNEL", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurPersonnel>},
     {101, "PROFESSEUR", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurProfesseur>},
-    {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierUniteProvisoire},
+    {102, "ETABLISSEMENTKVOAVANTTAVRIN", TypeConditionLigne::Avant16, &InstancierTav<TInstanciateurEtablissementKVOAvantTavrin>},
     {103, "JOURFERIE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiJourFerie>},
     {104, "MODALITE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiModalite>},
     {105, "LIEU", TypeConditionLigne::Avant14, &InstancierUniteProvisoire},
@@ -232,10 +236,10 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {109, "RELATIONDIVISIONMEFGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationDivisionMEFGEP>},
     {110, "MOTIFABSENCERESSOURCE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMotifAbsenceRessource>},
     {111, "LIBELLECOURS", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurLibelleCours>},
-    {112, "ETABLISSEMENTVS", TypeConditionLigne::KVOAvant16, &InstancierUniteProvisoire},
+    {112, "ETABLISSEMENTVS", TypeConditionLigne::KVOAvant16, &InstancierTav<TInstanciateurEtablissementVS>},
     {113, "RELATIONPROFESSEURPROFESSEURGEP", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfesseurProfesseurVUV>},
     {114, "GROUPE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiGroupe>},
-    {115, "CLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiClasse>},
+    {115, "CLASSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurClasse>},
     {116, "PARTITION", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPartition>},
     {117, "PARTIEDECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiPartieDeClasse>},
     {118, "RELATIONGROUPECOMPOSANTE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationGroupeComposante>},
@@ -245,7 +249,7 @@ const TypeLigneOrdreFichier cOrdreFichier[] = {
     {122, "RELATIONPROFMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfMatiere>},
     {123, "RELATIONCLASSEMATIERE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationClasseMatiere>},
     {124, "RELATIONPROFAHE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationProfAHE>},
-    {125, "CONTRAINTEMATIERECLASSE", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiContrainteMatiereClasse>},
+    {125, "CONTRAINTEMATIERECLASSE", TypeConditionLigne::Toujours, &InstancierTav<TInstanciateurContrainteMatiereClasse>},
     {126, "STRUCTUREPRV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiStructurePRV>},
     {127, "RELATIONDISCIPLINESTRUCTUREPRV", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiRelationDisciplineStructurePRV>},
     {128, "MEF", TypeConditionLigne::Toujours, &InstancierProvisoire<TXiMEF>},

@@ -1,5 +1,8 @@
 #include "data/stored/NetTableKVO_LibelleCours.h"
 
+#include "core/objects/Traduction.h"
+#include "data/stored/ServiceKVO_LibelleCours.h"
+
 namespace kvo {
 
 // --- records
@@ -44,6 +47,25 @@ IPtr<IErreur> TNetLibelleCoursKVOAvant1500::DeserialiserArticle(const TypeNetLib
   return nullptr;
 }
 
+// --- built-in labels
+
+void TGestionnaireArticlesInitiauxLibelleCours::GererArticlesPreExistants(bool AChercherSeulement) {
+  TXiLibelleCours* libelles = BaseXiKVO()->FLibelleCours;
+  if (!libelles) return;
+  for (const char* cle : {"WinLibelleCoursGeneral", "WinLibelleCoursTDiriges", "WinLibelleCoursTPratiques"}) {
+    const Type_ChaineCourte20 libelle(TraduireCle(QString::fromLatin1(cle)));
+    uint32_t numero = libelles->NumeroArticleDeLibelle(libelle);
+    if (!numero && !AChercherSeulement) {
+      try {
+        ProxyServiceLibelleCours(BaseXiKVO()->ListeProxies())->Creer(libelle.EnChaine(), numero);
+      } catch (const Exception&) {
+        numero = 0;  // registered as none
+      }
+    }
+    libelles->AjouterPreExistants(numero);
+  }
+}
+
 // --- instantiator
 
 namespace {
@@ -57,8 +79,13 @@ const TypeLecteurNetXiKVO cLecteursLibelleCours[] = {
 std::span<const TypeLecteurNetXiKVO> TInstanciateurLibelleCours::Lecteurs() { return cLecteursLibelleCours; }
 
 TNetXi* TInstanciateurLibelleCours::Instancier(TNetBase* ANetBase) {
-  return EnregistrerNetXiTav(ANetBase, ChoisirLecteurKVO(cLecteursLibelleCours, &CreerNetXi<TNetLibelleCours>, ANetBase),
-                             &TXiLibelleCours::StaticClass(), QStringLiteral("LIBELLECOURS"));
+  TNetXi* net =
+      EnregistrerNetXiTav(ANetBase, ChoisirLecteurKVO(cLecteursLibelleCours, &CreerNetXi<TNetLibelleCours>, ANetBase),
+                          &TXiLibelleCours::StaticClass(), QStringLiteral("LIBELLECOURS"));
+  if (net && ANetBase->BaseXi())
+    net->SetGestionnaireArticlesInitiaux(
+        IPtr<IGestionnaireArticlesInitiaux>(Create<TGestionnaireArticlesInitiauxLibelleCours>(ANetBase->BaseXi())));
+  return net;
 }
 
 }  // namespace kvo

@@ -2,9 +2,10 @@
 // The stored course labels ("LIBELLECOURS"): the current 46-byte record
 // (ident, wide(20) label) and the 28-byte record of files older than
 // 14.0.99.0, whose label is a counted Windows-1252 string of 23 bytes of
-// which 20 characters are kept.
+// which 20 characters are kept. Three labels are built in.
 #include <span>
 
+#include "data/stored/GestionnaireArticlesInitiauxKVO.h"
 #include "data/stored/NetXiKVO.h"
 #include "data/tables/TableKVO_LibelleCours.h"
 
@@ -59,6 +60,22 @@ class TNetLibelleCoursKVOAvant1500 : public TNetLibelleCoursKVOAvant1500_Base {
 
  protected:
   ~TNetLibelleCoursKVOAvant1500() override = default;
+};
+
+// The labels of the keys "WinLibelleCoursGeneral", "WinLibelleCoursTDiriges"
+// and "WinLibelleCoursTPratiques", in that order: each found by its text
+// (the table's label index), else (unless only searching) made through the
+// label service,
+// failures swallowed; each number (0 when none) is registered as built in.
+class TGestionnaireArticlesInitiauxLibelleCours : public TGestionnaireArticlesInitiauxKVO {
+  KVO_CLASS(TGestionnaireArticlesInitiauxLibelleCours, TGestionnaireArticlesInitiauxKVO)
+
+ public:
+  using TGestionnaireArticlesInitiauxKVO::TGestionnaireArticlesInitiauxKVO;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+
+ protected:
+  ~TGestionnaireArticlesInitiauxLibelleCours() override = default;
 };
 
 struct TInstanciateurLibelleCours {

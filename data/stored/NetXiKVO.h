@@ -16,8 +16,10 @@
 // bound, class} tried top-down, oldest layout first (ChoisirLecteurKVO: the
 // product read is not tested), and registers it in the base's single file
 // (EnregistrerNetXiTav without suffix). A table that only older files hold
-// gives no current class: a newer file registers nothing. Only the current
-// class ever writes.
+// gives no current class: a newer file registers nothing; when no in-memory
+// table keeps its articles either, its classes derive from
+// TNetXiKVOSansTable<R> and are registered without in-memory class. Only
+// the current class ever writes.
 #include <span>
 
 #include "core/containers/TypeGenreRessource.h"
@@ -86,6 +88,48 @@ class TNetXiKVOType : public TNetXiTavType<TX, R, TNetXiKVO> {
 
  protected:
   ~TNetXiKVOType() override = default;
+};
+
+// A table that only older files hold and that no in-memory table keeps:
+// each stored record R read becomes articles of other tables
+// (ConvertirNetArticle), and nothing is ever written. Registered without
+// in-memory class.
+template <class R>
+class TNetXiKVOSansTable : public TNetXiKVO {
+  KVO_CLASS(TNetXiKVOSansTable, TNetXiKVO)
+
+ public:
+  using TTypeNet = R;
+  using TNetXiKVO::TNetXiKVO;
+
+  // What the record becomes; nil when nothing is to be reported.
+  virtual IPtr<IErreur> ConvertirNetArticle(const R& ANet) { return nullptr; }
+
+  void DeserialiserArticle_(const QByteArray& ANetArticle, void*, IPtr<IErreur>& AErreur, TypeNetCommande) override {
+    AErreur = nullptr;
+    if (ANetArticle.size() != R::cTaille) throw EExceptionLectureFichier();
+    R net{};
+    R::Decoder(reinterpret_cast<const uint8_t*>(ANetArticle.constData()), net, AErreur);
+    IPtr<IErreur> e = ConvertirNetArticle(net);
+    if (!e) return;
+    if (AErreur)
+      AErreur->Add(e.get());
+    else
+      AErreur = e;
+  }
+  void SerialiserArticle_(const void*, QByteArray& ANetArticle, IPtr<IErreur>& AErreur, uint32_t, bool) override {
+    ANetArticle.fill('\0', R::cTaille);
+    AErreur = TErreur::Creer(Format(QStringLiteral("%s : format ancien en lecture seule"), {this->FNomDonnee}));
+  }
+
+ protected:
+  ~TNetXiKVOSansTable() override = default;
+  void RemplirInfosArticle(TypeInfosArticle& AInfos) override {
+    TNetXiKVO::RemplirInfosArticle(AInfos);
+    AInfos.TailleNetArticle = R::cTaille;
+    AInfos.TailleNetArticlePersistanteFixe = true;
+    AInfos.NetArticleAvecFinalisation = false;
+  }
 };
 
 // A reader row: the class reads files older than the bound.

@@ -212,7 +212,7 @@ TCustomNetDonnee* TWinFormatterKVO10::LireNetDonneeSuivante(IPtr<IErreur>& AErre
   const int64_t finEntete = flux->Position();
   // A table the base does not know is skipped, its pages unread.
   auto* table = dynamic_cast<TNetXi*>(FAppelsBase.NetDonnee ? FAppelsBase.NetDonnee(FEnteteTable.NomTable) : nullptr);
-  if (!table || !table->Xi()) return nullptr;
+  if (!table) return nullptr;
   const QString titre = Format("LireDonnee de %s en erreur", {table->NomDonnee()});
   auto* commune = dynamic_cast<TNetXiCommunProduits*>(table);
   if (commune) AjouterSousErreur(commune->FaireAvantLectureDonnee_PourKVO13().get(), AErreur, titre);
@@ -221,7 +221,8 @@ TCustomNetDonnee* TWinFormatterKVO10::LireNetDonneeSuivante(IPtr<IErreur>& AErre
   if (!table->InfosArticle().TailleNetArticlePersistanteFixe || tailleArticle <= 0)
     throw EExceptionLectureStream(
         Format("LireDonnee %s : articles de taille variable, illisibles dans ce format", {table->NomDonnee()}));
-  table->Xi()->SetCompteurIdent(FEnteteTable.InfosEntete[0]);
+  // An old table without in-memory table only converts its records.
+  if (table->Xi()) table->Xi()->SetCompteurIdent(FEnteteTable.InfosEntete[0]);
   LirePages(FEnteteTable.PremierePage, tailleArticle, [&](const QByteArray& AArticle, int64_t APosition) {
     IPtr<IErreur> e;
     table->ChargerNetArticle(AArticle, APosition, e, QStringLiteral("Erreur création doublon"));

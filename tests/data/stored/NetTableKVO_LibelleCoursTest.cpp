@@ -2,7 +2,9 @@
 // older 28-byte ANSI record from hand-written bytes, and their bad input.
 #include <gtest/gtest.h>
 
+#include "core/objects/Traduction.h"
 #include "data/stored/NetTableKVO_LibelleCours.h"
+#include "tests/data/stored/ClassesKVOTest.h"
 #include "tests/data/stored/NetKVOFixture.h"
 
 using namespace kvo;
@@ -85,6 +87,77 @@ TEST(NetLibelleCours, AUnitCutAnywhereOrOvercountedStopsWithAClearError) {
       b.NetXi("LIBELLECOURS"), EnteteTable(7, 2) + Octets("07000000 05 436F757273 000000000000000000000000000000000000"),
       true);
   EXPECT_TRUE(erreur.contains(QStringLiteral("nombre d'articles incorrect 2"))) << erreur.toStdString();
+  EXPECT_EQ(0u, b.FBaseXi->FLibelleCours->NombreArticles());
+}
+
+// --- built-in labels
+
+namespace {
+
+// The texts of the three built-in labels while it lives.
+struct TTraductionsLibelles {
+  TTraductionsLibelles() {
+    DefinirTraduction(QStringLiteral("WinLibelleCoursGeneral"), QStringLiteral("Cours"));
+    DefinirTraduction(QStringLiteral("WinLibelleCoursTDiriges"), QStringLiteral("TD"));
+    DefinirTraduction(QStringLiteral("WinLibelleCoursTPratiques"), QStringLiteral("Travaux pratiques encadrés"));
+  }
+  ~TTraductionsLibelles() {
+    for (const char* cle : {"WinLibelleCoursGeneral", "WinLibelleCoursTDiriges", "WinLibelleCoursTPratiques"})
+      DefinirTraduction(QString::fromLatin1(cle), QString());
+  }
+};
+
+void GererLibelles(TBaseKVOFichier& b, bool AChercherSeulement) {
+  static_cast<TCustomNetTable*>(b.NetXi("LIBELLECOURS"))->GererArticlesInitiaux(AChercherSeulement);
+}
+
+QStringList LibellesPreExistants(TBaseKVOFichier& b) {
+  QStringList r;
+  for (uint32_t n : b.FBaseXi->FLibelleCours->ArticlesPreExistants())
+    r << (n ? b.FBaseXi->FLibelleCours->Get(n).Libelle.EnChaine() : QStringLiteral("-"));
+  r.sort();
+  return r;
+}
+
+}  // namespace
+
+TEST(NetLibelleCours, TheThreeBuiltInLabelsAreFoundByTheirTextOrMadeUnlessOnlySearching) {
+  const TTraductionsLibelles traductions;
+  // the file holds "TD" and "Maths"; the labels are managed once it is read
+  const QByteArray fichier = Octets(
+      "05000000 02000000"
+      "41725469 04000000 0200 5400 4400 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000"
+      "0000 0000 0000 0000"
+      "41725469 05000000 0500 4D00 6100 7400 6800 7300 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000"
+      "0000 0000 0000 0000");
+  ASSERT_EQ(8 + 2 * (4 + 46), fichier.size());
+  {
+    // no service while reading: what is missing stays missing
+    TBaseKVOFichier b(Version(16, 0, 3, 0));
+    TBaseTavFichier::Lire(b.NetXi("LIBELLECOURS"), fichier);
+    auto* s = EnregistrerServiceTest<TServiceLibelleCoursTest>(b.Proxies(), b.FBaseXi->FLibelleCours);
+    GererLibelles(b, true);
+    EXPECT_TRUE(s->FAppels.isEmpty());
+    EXPECT_EQ((QStringList{"-", "TD"}), LibellesPreExistants(b));
+    EXPECT_FALSE(b.FBaseXi->FLibelleCours->EstModifiable(b.FBaseXi->FLibelleCours->IdentEnNumero(4)));
+    EXPECT_TRUE(b.FBaseXi->FLibelleCours->EstModifiable(b.FBaseXi->FLibelleCours->IdentEnNumero(5)));
+  }
+  TBaseKVOFichier b(Version(16, 0, 3, 0));
+  auto* s = EnregistrerServiceTest<TServiceLibelleCoursTest>(b.Proxies(), b.FBaseXi->FLibelleCours);
+  TBaseTavFichier::Lire(b.NetXi("LIBELLECOURS"), fichier);
+  GererLibelles(b, false);  // a second time: all found
+  // the third text is kept to 20 characters
+  EXPECT_EQ((QStringList{"Creer Cours", "Creer Travaux pratiques en"}), s->FAppels);
+  EXPECT_EQ((QStringList{"Cours", "TD", "Travaux pratiques en"}), LibellesPreExistants(b));
+  EXPECT_EQ(4u, b.FBaseXi->FLibelleCours->NombreArticles());
+}
+
+TEST(NetLibelleCours, AFailingLabelServiceRegistersNoneAndLosesNothing) {
+  const TTraductionsLibelles traductions;
+  TBaseKVOFichier b(Version(16, 0, 3, 0));
+  EnregistrerServiceTest<TServiceLibelleCoursTest>(b.Proxies(), b.FBaseXi->FLibelleCours)->FLever = true;
+  GererLibelles(b, false);
+  EXPECT_EQ(QStringList{"-"}, LibellesPreExistants(b));
   EXPECT_EQ(0u, b.FBaseXi->FLibelleCours->NombreArticles());
 }
 
