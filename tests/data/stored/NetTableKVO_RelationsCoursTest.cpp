@@ -251,6 +251,19 @@ TEST(NetRelationCoursSubstitut, TheWeeksTakeEightBytesFromVersion15AndADeletionC
   EXPECT_TRUE(net->DeserialiserArticle(inconnu, a, TypeNetCommande::C));
 }
 
+TEST(NetRelationCoursRessource, AnAnsiGroupNameLongerThanItsSlotIsCutThereWithAnError) {
+  TBaseCours b(Version(14, 0, 98, 0));
+  QByteArray article = cRelation14;
+  article[13] = char(0xFF);
+  for (int32_t i = 14; i < 30; ++i) article[i] = char('A' + (i - 14));
+  const QString erreur = b.Lire("RELATIONCOURSRESSOURCE", {article});
+  EXPECT_TRUE(erreur.contains(QStringLiteral("Champ NomGroupe : longueur 255 au-delà de 16"))) << erreur.toStdString();
+  const TypeRelationCoursRessource r = b.Relation(51);
+  EXPECT_EQ(QStringLiteral("ABCDEFGHIJKLMNOP"), r.NomGroupe.EnChaine());
+  EXPECT_EQ(0x06ull, r.DomaineRelation.EnMot());  // the next field read in its place
+  EXPECT_EQ(b.R.Matiere, r.NumeroMatiere);
+}
+
 TEST(NetRelationsCours, ADamagedUnitStopsWithAClearError) {
   struct Cas {
     TypeVersion V;
