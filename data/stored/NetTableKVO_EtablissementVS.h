@@ -13,10 +13,10 @@
 #include <span>
 
 #include "data/stored/NetXiKVO.h"
+#include "data/stored/shared/TranslateurEtablissementVS.h"
 
 namespace kvo {
 
-inline constexpr const char cTranslateurEtablissementVSAvantTavrin[] = "SuppressionEtablissementVSAvantTavrin";
 
 struct TypeNetEtablissementVSKVOAvant1500 {
   static constexpr bool cFixe = true;

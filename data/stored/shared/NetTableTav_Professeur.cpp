@@ -1,5 +1,7 @@
 #include "data/stored/shared/NetTableTav_Professeur.h"
 
+#include "data/stored/shared/ConvertisseurMatiereQRNAvantTavrin.h"
+
 #include <cstring>
 
 #include "app/users/ConversionIdentNumero.h"
@@ -713,6 +715,8 @@ TNetXi* TInstanciateurProfesseur::Instancier(TNetBase* ANetBase) {
         TypeBorneVersion{12, 0, 0}.PlusAncienne(ANetBase->Version()))
       d->AjouterTranslateur(QString::fromLatin1(cConvertisseurSeparationProfesseurHistoriqueQRN),
                             Create<TConvertisseurRessourceHistorique>());
+    // Grade-book files before 12 store the teachers before their subjects.
+    EnregistrerConvertisseurMatierePasEncoreLue(ANetBase);
     const QString inspecteur = QString::fromLatin1(cConvertisseurInspecteurKVOAvantTavrin);
     if (!d->Get(inspecteur)) d->AjouterTranslateur(inspecteur, Create<TConvertisseurInspecteurPedagogique>(baseXi));
   }

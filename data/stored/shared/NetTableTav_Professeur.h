@@ -20,16 +20,16 @@
 #include "data/objects/BaseXiTav.h"
 #include "data/shared/TableTav_Professeur.h"
 #include "data/stored/shared/NetXiTavBrut.h"
+#include "data/stored/shared/TranslateurEtablissementVS.h"
 
 namespace kvo {
 
 inline constexpr const char cNomNetProfesseur[] = "PROFESSEUR";
 inline constexpr const char cNomProfesseurNonDesigne[] = "- Non encore désigné -";
 // The converters the teacher table registers in the converter dictionary of
-// an older base, and the translator of the old establishments of teachers.
+// an older base.
 inline constexpr const char cConvertisseurInspecteurKVOAvantTavrin[] = "InspecteurKVOAvantTavrin";
 inline constexpr const char cConvertisseurSeparationProfesseurHistoriqueQRN[] = "SeparationProfesseurHistoriqueQRN";
-inline constexpr const char cTranslateurEtablissementVSAvantTavrin[] = "SuppressionEtablissementVSAvantTavrin";
 
 // --- the current layout
 
