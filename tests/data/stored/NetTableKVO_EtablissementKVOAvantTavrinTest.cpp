@@ -182,9 +182,7 @@ TEST(NetEtablissementKVOAvantTavrin, BothLayoutsMakeTheEstablishmentItsContactDe
   }
 }
 
-// Reading three establishments in one unit still reports an error of the
-// second article (under study): disabled until it is understood.
-TEST(NetEtablissementKVOAvantTavrin, DISABLED_AnExistingTownIsTakenAndAFailingTownServiceLosesNothing) {
+TEST(NetEtablissementKVOAvantTavrin, AnExistingTownIsTakenAndAFailingTownServiceLosesNothing) {
   for (bool echec : {false, true}) {
     SCOPED_TRACE(echec);
     TBaseKVOFichier b(Version(15, 0, 5, 0));
@@ -195,6 +193,9 @@ TEST(NetEtablissementKVOAvantTavrin, DISABLED_AnExistingTownIsTakenAndAFailingTo
     const uint32_t quimper = b.FBaseXi->FVille->CreerArticle(v);
     TChampsEtablissement e1, e2, e3;
     e1.IdentGenre = e2.IdentGenre = e3.IdentGenre = 0;
+    // one establishment of the base per rank
+    e2.Rang = 0;
+    e3.Rang = 2;
     e2.Ident = 8;
     e2.Nom = QStringLiteral("Lycée de Cornouaille");
     e2.RNE = QStringLiteral("0290002B");
